@@ -1,0 +1,20 @@
+#include "commands/functioncommands.h"
+
+#include "commands/windowoperations.h"
+#include "words/getword.h"
+#include "words/positionline.h"
+
+namespace Commands {
+
+void listFunction(WindowOperations &window)
+{
+    window.clear();
+    window.appendItems(functionListing(window.text(), u' '));
+}
+
+void positieFunction(WindowOperations &window)
+{
+    window.appendItems({positionLine(GetWord(window.text(), 2, u' '))});
+}
+
+} // namespace Commands

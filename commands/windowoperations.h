@@ -1,0 +1,35 @@
+#ifndef TARVOLIN_COMMANDS_WINDOWOPERATIONS_H
+#define TARVOLIN_COMMANDS_WINDOWOPERATIONS_H
+
+#include <QString>
+#include <QStringList>
+
+class FieldSplitterDispatch;
+
+// What the main window offers the command procedures. The commands know the
+// window only through this, so they run the same against a stand-in in tests.
+class WindowOperations
+{
+public:
+    virtual ~WindowOperations() = default;
+
+    // The current text of the input line, read afresh on every call.
+    virtual QString text() const = 0;
+    // Adds items at the end of the result list, in order, as one update.
+    virtual void appendItems(const QStringList &items) = 0;
+    // Runs the window's Clear command.
+    virtual void clear() = 0;
+    // The stored word list of the window.
+    virtual QStringList arrWords() const = 0;
+    virtual void setArrWords(const QStringList &words) = 0;
+    // The window's field-splitter component.
+    virtual FieldSplitterDispatch &vsAwk1() = 0;
+    // Shows message in the program's modal message box and returns once it is dismissed.
+    virtual void showMessage(const QString &message) = 0;
+
+protected:
+    WindowOperations() = default;
+    Q_DISABLE_COPY_MOVE(WindowOperations)
+};
+
+#endif // TARVOLIN_COMMANDS_WINDOWOPERATIONS_H

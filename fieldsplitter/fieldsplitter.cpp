@@ -1,0 +1,116 @@
+#include "fieldsplitter/fieldsplitter.h"
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+void splitAtBlankRuns(QStringView text, QList<QStringView> &fields)
+{
+    const qsizetype length = text.size();
+    qsizetype i = 0;
+    while (true) {
+        while (i < length && isBlank(text[i]))
+            ++i;
+        if (i == length)
+            return;
+        const qsizetype start = i;
+        while (i < length && !isBlank(text[i]))
+            ++i;
+        fields.append(text.sliced(start, i - start));
+    }
+}
+
+void splitAtEach(QStringView text, QStringView separator, QList<QStringView> &fields)
+{
+    for (const QStringView piece : text.tokenize(separator, Qt::KeepEmptyParts))
+        fields.append(piece);
+}
+
+} // namespace
+
+FieldSplitter::FieldSplitter(QObject *parent)
+    : QObject(parent)
+{ }
+
+void FieldSplitter::putProperty(FieldSplitterDispId id, const QVariant &value)
+{
+    switch (id) {
+    case FieldSplitterDispId::Separator:
+        setSeparator(value.toString());
+        break;
+    case FieldSplitterDispId::Text:
+        setText(value.toString());
+        break;
+    case FieldSplitterDispId::FieldCount:
+    case FieldSplitterDispId::Field:
+        break; // read-only
+    }
+}
+
+QVariant FieldSplitter::getProperty(FieldSplitterDispId id, const QVariantList &arguments)
+{
+    switch (id) {
+    case FieldSplitterDispId::Separator:
+        return m_separator;
+    case FieldSplitterDispId::Text:
+        return m_text;
+    case FieldSplitterDispId::FieldCount:
+        return QVariant::fromValue<qlonglong>(fieldCount());
+    case FieldSplitterDispId::Field: {
+        bool ok = false;
+        const qlonglong number = arguments.isEmpty() ? 0 : arguments.first().toLongLong(&ok);
+        return ok ? field(number) : QString();
+    }
+    }
+    return {};
+}
+
+qsizetype FieldSplitter::fieldCount()
+{
+    ensureSplit();
+    return m_fields.size();
+}
+
+QString FieldSplitter::field(qsizetype number)
+{
+    ensureSplit();
+    if (number < 1 || number > m_fields.size())
+        return {};
+    return m_fields.at(number - 1).toString();
+}
+
+void FieldSplitter::setSeparator(const QString &separator)
+{
+    if (separator == m_separator)
+        return;
+    m_separator = separator;
+    m_split = false;
+}
+
+void FieldSplitter::setText(const QString &text)
+{
+    // Compare data pointers first: writing the same shared text again is common and costs nothing.
+    if (text.isSharedWith(m_text) || text == m_text)
+        return;
+    m_text = text;
+    m_split = false;
+}
+
+void FieldSplitter::ensureSplit()
+{
+    if (m_split)
+        return;
+    m_fields.clear();
+    if (!m_text.isEmpty()) {
+        if (m_separator == u" ")
+            splitAtBlankRuns(m_text, m_fields);
+        else if (m_separator.isEmpty())
+            m_fields.append(m_text);
+        else
+            splitAtEach(m_text, m_separator, m_fields);
+    }
+    m_split = true;
+}

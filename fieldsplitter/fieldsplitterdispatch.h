@@ -1,0 +1,30 @@
+#ifndef TARVOLIN_FIELDSPLITTER_FIELDSPLITTERDISPATCH_H
+#define TARVOLIN_FIELDSPLITTER_FIELDSPLITTERDISPATCH_H
+
+#include <QVariant>
+#include <QVariantList>
+
+// The automation ids under which a field splitter offers its operations.
+enum class FieldSplitterDispId : int {
+    Text = 4,       // written: the text to cut
+    Separator = 5,  // written: the field separator
+    FieldCount = 9, // read: how many fields the text has
+    Field = 17,     // read, one argument (the field number from 1): that field
+};
+
+// Late-bound access to a field splitter: every operation is reached by its id
+// and every value travels as a QVariant, so any component can stand behind it.
+class FieldSplitterDispatch
+{
+public:
+    virtual ~FieldSplitterDispatch() = default;
+
+    virtual void putProperty(FieldSplitterDispId id, const QVariant &value) = 0;
+    virtual QVariant getProperty(FieldSplitterDispId id, const QVariantList &arguments = {}) = 0;
+
+protected:
+    FieldSplitterDispatch() = default;
+    Q_DISABLE_COPY_MOVE(FieldSplitterDispatch)
+};
+
+#endif // TARVOLIN_FIELDSPLITTER_FIELDSPLITTERDISPATCH_H

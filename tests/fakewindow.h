@@ -1,0 +1,44 @@
+#ifndef TARVOLIN_TESTS_FAKEWINDOW_H
+#define TARVOLIN_TESTS_FAKEWINDOW_H
+
+#include "commands/windowoperations.h"
+#include "fieldsplitter/fieldsplitter.h"
+
+// A window without widgets, for running the command procedures directly.
+class FakeWindow : public WindowOperations
+{
+public:
+    explicit FakeWindow(const QString &text = {}, FieldSplitterDispatch *splitter = nullptr)
+        : input(text)
+        , splitter(splitter ? splitter : &ownSplitter)
+    { }
+
+    QString text() const override { return input; }
+    void appendItems(const QStringList &items) override
+    {
+        list += items;
+        ++appendCalls;
+    }
+    void clear() override
+    {
+        list.clear();
+        ++clearCalls;
+    }
+    QStringList arrWords() const override { return words; }
+    void setArrWords(const QStringList &newWords) override { words = newWords; }
+    FieldSplitterDispatch &vsAwk1() override { return *splitter; }
+    void showMessage(const QString &message) override { messages.append(message); }
+
+    QString input;
+    QStringList list;
+    QStringList words;
+    QStringList messages;
+    int clearCalls = 0;
+    int appendCalls = 0;
+
+private:
+    FieldSplitter ownSplitter;
+    FieldSplitterDispatch *splitter;
+};
+
+#endif // TARVOLIN_TESTS_FAKEWINDOW_H

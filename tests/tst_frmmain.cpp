@@ -1,0 +1,269 @@
+#include "window/frmmain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void windowFrame();
+    void controls_data();
+    void controls();
+    void tabOrder();
+    void accessKeys_data();
+    void accessKeys();
+    void escapeEndsProgram_data();
+    void escapeEndsProgram();
+    void closeBoxEndsProgram();
+    void enterStartsNothing();
+    void clearEmptiesListOnly();
+    void functionButtons();
+
+private:
+    template<typename T = QWidget>
+    T *child(const char *name) const
+    {
+        auto *widget = window->findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    QStringList listItems() const;
+    // Runs the event loop until the program ends, as main() does; returns its exit code.
+    int runUntilProgramEnds(const std::function<void()> &action);
+
+    std::unique_ptr<frmMain> window;
+};
+
+void tst_frmMain::init()
+{
+    window = std::make_unique<frmMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void tst_frmMain::cleanup()
+{
+    window.reset();
+}
+
+QStringList tst_frmMain::listItems() const
+{
+    auto *list = child<QListWidget>("lstString");
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items.append(list->item(i)->text());
+    return items;
+}
+
+int tst_frmMain::runUntilProgramEnds(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, window.get(), action);
+    // Fails the test instead of hanging when the program does not end.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+    watchdog.start(10000);
+    return QApplication::exec();
+}
+
+void tst_frmMain::startState()
+{
+    auto *txtString = child<QLineEdit>("txtString");
+    QCOMPARE(window->windowTitle(), u"Form1"_s);
+    QCOMPARE(txtString->text(), u"De kat krabt de krullen van de trap "_s);
+    QCOMPARE(QApplication::focusWidget(), txtString);
+    QCOMPARE(child<QListWidget>("lstString")->count(), 0);
+    QCOMPARE(child<QListWidget>("lstString")->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(window->findChild<QObject *>(u"vsAwk1"_s));
+}
+
+void tst_frmMain::windowFrame()
+{
+    QCOMPARE(window->size(), QSize(406, 324));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+void tst_frmMain::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+
+    // Positions and sizes in logical pixels; labels size themselves to their caption.
+    const QRect labelSize(0, 0, -1, -1);
+    QTest::newRow("txtString") << u"txtString"_s << QString() << QRect(8, 8, 377, 19);
+    QTest::newRow("lstString") << u"lstString"_s << QString() << QRect(8, 40, 193, 277);
+    QTest::newRow("cmdAwk") << u"cmdAwk"_s << u"&Awk"_s << QRect(216, 56, 81, 33);
+    QTest::newRow("cmdFunction") << u"cmdFunction"_s << u"&Function"_s << QRect(216, 96, 81, 33);
+    QTest::newRow("cmdSplit") << u"cmdSplit"_s << u"&Split"_s << QRect(216, 136, 81, 33);
+    QTest::newRow("cmdExit") << u"cmdExit"_s << u"E&xit"_s << QRect(216, 280, 81, 33);
+    QTest::newRow("cmdClear") << u"cmdClear"_s << u"&Clear"_s << QRect(216, 240, 81, 33);
+    QTest::newRow("cmdPositieAwk") << u"cmdPositieAwk"_s << u"Awk"_s << QRect(304, 56, 81, 33);
+    QTest::newRow("lblheader1") << u"lblheader1"_s << u"Opdelen"_s << QRect(216, 40, -1, -1);
+    QTest::newRow("lblHeader2") << u"lblHeader2"_s << u"Positie"_s << QRect(304, 40, -1, -1);
+    QTest::newRow("cmdPositieFunction")
+            << u"cmdPositieFunction"_s << u"Function"_s << QRect(304, 96, 81, 33);
+    QTest::newRow("cmdPositieSplit")
+            << u"cmdPositieSplit"_s << u"Split"_s << QRect(304, 136, 81, 33);
+    QTest::newRow("cmdJoin") << u"cmdJoin"_s << u"&Join"_s << QRect(304, 176, 81, 33);
+}
+
+void tst_frmMain::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        geometry.setSize(label->sizeHint());
+    }
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void tst_frmMain::tabOrder()
+{
+    const QStringList expected {u"txtString"_s,       u"lstString"_s,     u"cmdAwk"_s,
+                                u"cmdFunction"_s,     u"cmdSplit"_s,      u"cmdExit"_s,
+                                u"cmdClear"_s,        u"cmdPositieAwk"_s, u"cmdPositieFunction"_s,
+                                u"cmdPositieSplit"_s, u"cmdJoin"_s};
+    QStringList visited;
+    for (qsizetype i = 0; i <= expected.size(); ++i) {
+        visited.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // One more Tab wraps around to the text box.
+    QCOMPARE(visited, expected + QStringList {u"txtString"_s});
+}
+
+void tst_frmMain::accessKeys_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("Alt+A") << 'A' << u"cmdAwk"_s;
+    QTest::newRow("Alt+F") << 'F' << u"cmdFunction"_s;
+    QTest::newRow("Alt+S") << 'S' << u"cmdSplit"_s;
+    QTest::newRow("Alt+C") << 'C' << u"cmdClear"_s;
+    QTest::newRow("Alt+X") << 'X' << u"cmdExit"_s;
+    QTest::newRow("Alt+J") << 'J' << u"cmdJoin"_s;
+}
+
+void tst_frmMain::accessKeys()
+{
+    QFETCH(char, key);
+    QFETCH(QString, button);
+
+    // Every button reports its clicks; only the one named may fire.
+    QHash<QString, std::shared_ptr<QSignalSpy>> spies;
+    for (QPushButton *each : window->findChildren<QPushButton *>()) {
+        spies.insert(each->objectName(), std::make_shared<QSignalSpy>(each, &QPushButton::clicked));
+        // Keep the test's own window open and the message box from blocking.
+        each->disconnect(window.get());
+    }
+    QTest::keyClick(child<QLineEdit>("txtString"), key, Qt::AltModifier);
+    // An access key animates the press, so the click arrives a moment later.
+    QTRY_COMPARE(spies.value(button)->count(), 1);
+    for (auto it = spies.cbegin(); it != spies.cend(); ++it)
+        QCOMPARE(qMakePair(it.key(), int(it.value()->count())),
+                 qMakePair(it.key(), it.key() == button ? 1 : 0));
+}
+
+void tst_frmMain::escapeEndsProgram_data()
+{
+    QTest::addColumn<QString>("focused");
+    for (const char *name :
+         {"txtString", "lstString", "cmdAwk", "cmdFunction", "cmdSplit", "cmdExit", "cmdClear",
+          "cmdPositieAwk", "cmdPositieFunction", "cmdPositieSplit", "cmdJoin"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_frmMain::escapeEndsProgram()
+{
+    QFETCH(QString, focused);
+
+    auto *control = window->findChild<QWidget *>(focused);
+    QVERIFY(control);
+    const int exitCode = runUntilProgramEnds([control] {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+    });
+    QCOMPARE(exitCode, 0);
+    QVERIFY(!window->isVisible());
+}
+
+void tst_frmMain::closeBoxEndsProgram()
+{
+    const int exitCode = runUntilProgramEnds([this] { window->close(); });
+    QCOMPARE(exitCode, 0);
+    QVERIFY(!window->isVisible());
+}
+
+void tst_frmMain::enterStartsNothing()
+{
+    auto *txtString = child<QLineEdit>("txtString");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(txtString, key);
+    QVERIFY(window->isVisible());
+    QCOMPARE(listItems(), QStringList());
+}
+
+void tst_frmMain::clearEmptiesListOnly()
+{
+    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(listItems(), QStringList());
+
+    QTest::mouseClick(child<QPushButton>("cmdFunction"), Qt::LeftButton);
+    QVERIFY(!listItems().isEmpty());
+    QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
+    QCOMPARE(listItems(), QStringList());
+    QCOMPARE(child<QLineEdit>("txtString")->text(), u"De kat krabt de krullen van de trap "_s);
+}
+
+void tst_frmMain::functionButtons()
+{
+    auto *txtString = child<QLineEdit>("txtString");
+    QTest::keyClick(txtString, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(!listItems().isEmpty());
+    QTest::mouseClick(child<QPushButton>("cmdPositieFunction"), Qt::LeftButton);
+    QCOMPARE(listItems(),
+             (QStringList {u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s, u"de"_s,
+                           u"trap"_s, QString(), u"2 kat"_s}));
+
+    // The commands read what is typed now, and the listing starts afresh.
+    txtString->clear();
+    QTest::keyClicks(txtString, u"x y"_s);
+    QTest::mouseClick(child<QPushButton>("cmdFunction"), Qt::LeftButton);
+    QCOMPARE(listItems(), (QStringList {u"x"_s, u"y"_s, QString()}));
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"

@@ -1,0 +1,68 @@
+#include "words/getword.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_GetWord : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void getWord_data();
+    void getWord();
+};
+
+void tst_GetWord::getWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("wordNumber");
+    QTest::addColumn<QString>("expected");
+
+    const QString sample = u"De kat krabt de krullen van de trap "_s;
+    QTest::newRow("sample-first") << sample << qsizetype(1) << u"De"_s;
+    QTest::newRow("sample-middle") << sample << qsizetype(5) << u"krullen"_s;
+    QTest::newRow("sample-eighth") << sample << qsizetype(8) << u"trap"_s;
+    QTest::newRow("sample-ninth-after-trailing-space") << sample << qsizetype(9) << QString();
+    QTest::newRow("sample-tenth") << sample << qsizetype(10) << QString();
+    QTest::newRow("last-piece") << u"x y z"_s << qsizetype(3) << u"z"_s;
+    QTest::newRow("beyond-count") << u"x y z"_s << qsizetype(4) << QString();
+    QTest::newRow("no-separator-whole") << u"abc"_s << qsizetype(1) << u"abc"_s;
+    QTest::newRow("no-separator-second") << u"abc"_s << qsizetype(2) << QString();
+    QTest::newRow("empty-text") << QString() << qsizetype(1) << QString();
+    QTest::newRow("leading-space") << u" a"_s << qsizetype(1) << QString();
+    QTest::newRow("leading-space-second") << u" a"_s << qsizetype(2) << u"a"_s;
+    QTest::newRow("empty-middle-piece") << u"a  b"_s << qsizetype(2) << QString();
+    QTest::newRow("after-empty-piece") << u"a  b"_s << qsizetype(3) << u"b"_s;
+    QTest::newRow("only-space-second") << u" "_s << qsizetype(2) << QString();
+    QTest::newRow("tab-is-ordinary") << u"a\tb c"_s << qsizetype(1) << u"a\tb"_s;
+    QTest::newRow("line-feed-is-ordinary") << u"a\nb c\r\nd"_s << qsizetype(2) << u"c\r\nd"_s;
+    QTest::newRow("case-kept") << u"De KAT"_s << qsizetype(2) << u"KAT"_s;
+    QTest::newRow("surrogate-pair") << u"a \U0001F408 b"_s << qsizetype(2) << u"\U0001F408"_s;
+    QTest::newRow("word-number-zero") << u"a b"_s << qsizetype(0) << QString();
+
+    // Lengths past 16-bit positions: the last word sits beyond position 32,767.
+    for (const qsizetype length : {qsizetype(32767), qsizetype(100000)}) {
+        const QString last = length % 2 ? u"z"_s : u"zz"_s;
+        const qsizetype pieces = (length - last.size()) / 2 + 1;
+        const QString longText = u"a "_s.repeated(pieces - 1) + last;
+        QCOMPARE(longText.size(), length);
+        const auto size = qlonglong(length);
+        QTest::addRow("length-%lld-last", size) << longText << pieces << last;
+        QTest::addRow("length-%lld-before-last", size) << longText << pieces - 1 << u"a"_s;
+        QTest::addRow("length-%lld-beyond", size) << longText << pieces + 1 << QString();
+    }
+}
+
+void tst_GetWord::getWord()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, wordNumber);
+    QFETCH(QString, expected);
+
+    const QString word = GetWord(text, wordNumber, u' ');
+    QCOMPARE(word, expected);
+}
+
+QTEST_APPLESS_MAIN(tst_GetWord)
+#include "tst_getword.moc"

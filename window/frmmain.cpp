@@ -1,0 +1,207 @@
+#include "window/frmmain.h"
+
+#include "commands/awkcommands.h"
+#include "commands/functioncommands.h"
+#include "commands/splitcommands.h"
+#include "fieldsplitter/fieldsplitter.h"
+#include "window/messagebox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The layout is designed in twips; 15 of them make one logical pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+constexpr int ButtonWidth = px(1215);
+constexpr int ButtonHeight = px(495);
+constexpr int OpdelenColumn = px(3240);
+constexpr int PositieColumn = px(4560);
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , txtString(new QLineEdit(u"Text1"_s, this))
+    , lstString(new QListWidget(this))
+    , cmdAwk(addButton(u"cmdAwk"_s, u"&Awk"_s, OpdelenColumn, px(840)))
+    , cmdFunction(addButton(u"cmdFunction"_s, u"&Function"_s, OpdelenColumn, px(1440)))
+    , cmdSplit(addButton(u"cmdSplit"_s, u"&Split"_s, OpdelenColumn, px(2040)))
+    , cmdExit(addButton(u"cmdExit"_s, u"E&xit"_s, OpdelenColumn, px(4200)))
+    , cmdClear(addButton(u"cmdClear"_s, u"&Clear"_s, OpdelenColumn, px(3600)))
+    , cmdPositieAwk(addButton(u"cmdPositieAwk"_s, u"Awk"_s, PositieColumn, px(840)))
+    , lblheader1(new QLabel(u"Opdelen"_s, this))
+    , lblHeader2(new QLabel(u"Positie"_s, this))
+    , cmdPositieFunction(addButton(u"cmdPositieFunction"_s, u"Function"_s, PositieColumn, px(1440)))
+    , cmdPositieSplit(addButton(u"cmdPositieSplit"_s, u"Split"_s, PositieColumn, px(2040)))
+    , cmdJoin(addButton(u"cmdJoin"_s, u"&Join"_s, PositieColumn, px(2640)))
+    , m_vsAwk1(new FieldSplitter(this))
+{
+    setObjectName(u"frmMain"_s);
+    setWindowTitle(u"Form1"_s);
+    setFixedSize(px(6090), px(4860));
+
+    txtString->setObjectName(u"txtString"_s);
+    txtString->setGeometry(px(120), px(120), px(5655), px(285));
+
+    lstString->setObjectName(u"lstString"_s);
+    lstString->setGeometry(px(120), px(600), px(2895), px(4155));
+    lstString->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of text: uniform rows keep long listings fast to lay out and scroll.
+    lstString->setUniformItemSizes(true);
+
+    lblheader1->setObjectName(u"lblheader1"_s);
+    lblheader1->move(OpdelenColumn, px(600));
+    lblheader1->adjustSize();
+    lblHeader2->setObjectName(u"lblHeader2"_s);
+    lblHeader2->move(PositieColumn, px(600));
+    lblHeader2->adjustSize();
+
+    m_vsAwk1->setObjectName(u"vsAwk1"_s);
+
+    QWidget *const tabOrder[] = {txtString,          lstString,       cmdAwk,   cmdFunction,
+                                 cmdSplit,           cmdExit,         cmdClear, cmdPositieAwk,
+                                 cmdPositieFunction, cmdPositieSplit, cmdJoin};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Esc anywhere in the window presses Exit, the window's cancel button.
+    auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, cmdExit, &QPushButton::click);
+
+    connect(cmdAwk, &QPushButton::clicked, this, &frmMain::cmdAwk_Click);
+    connect(cmdFunction, &QPushButton::clicked, this, &frmMain::cmdFunction_Click);
+    connect(cmdSplit, &QPushButton::clicked, this, &frmMain::cmdSplit_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
+    connect(cmdPositieAwk, &QPushButton::clicked, this, &frmMain::cmdPositieAwk_Click);
+    connect(cmdPositieFunction, &QPushButton::clicked, this, &frmMain::cmdPositieFunction_Click);
+    connect(cmdPositieSplit, &QPushButton::clicked, this, &frmMain::cmdPositieSplit_Click);
+    connect(cmdJoin, &QPushButton::clicked, this, &frmMain::cmdJoin_Click);
+
+    frmMain_Load();
+}
+
+QPushButton *frmMain::addButton(const QString &name, const QString &caption, int left, int top)
+{
+    auto *button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setGeometry(left, top, ButtonWidth, ButtonHeight);
+    // A plain window has no default button: Enter presses nothing.
+    button->setAutoDefault(false);
+    return button;
+}
+
+void frmMain::frmMain_Load()
+{
+    txtString->setText(u"De kat krabt de krullen van de trap "_s);
+    txtString->setFocus();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    frmMain_Unload();
+}
+
+void frmMain::frmMain_Unload()
+{
+    // Closing the window ends the program, whatever else may still be open.
+    QCoreApplication::quit();
+}
+
+QString frmMain::text() const
+{
+    return txtString->text();
+}
+
+void frmMain::appendItems(const QStringList &items)
+{
+    lstString->addItems(items);
+}
+
+void frmMain::clear()
+{
+    cmdClear_Click();
+}
+
+QStringList frmMain::arrWords() const
+{
+    return m_arrWords;
+}
+
+void frmMain::setArrWords(const QStringList &words)
+{
+    m_arrWords = words;
+}
+
+FieldSplitterDispatch &frmMain::vsAwk1()
+{
+    return *m_vsAwk1;
+}
+
+void frmMain::showMessage(const QString &message)
+{
+    MessageBox::show(this, u"Tarvolin"_s, message);
+}
+
+void frmMain::cmdAwk_Click()
+{
+    Commands::listAwk(*this);
+}
+
+void frmMain::cmdFunction_Click()
+{
+    Commands::listFunction(*this);
+}
+
+void frmMain::cmdSplit_Click()
+{
+    Commands::listSplit(*this);
+}
+
+void frmMain::cmdExit_Click()
+{
+    close();
+}
+
+void frmMain::cmdClear_Click()
+{
+    lstString->clear();
+}
+
+void frmMain::cmdPositieAwk_Click()
+{
+    Commands::positieAwk(*this);
+}
+
+void frmMain::cmdPositieFunction_Click()
+{
+    Commands::positieFunction(*this);
+}
+
+void frmMain::cmdPositieSplit_Click()
+{
+    Commands::positieSplit(*this);
+}
+
+void frmMain::cmdJoin_Click()
+{
+    Commands::join(*this);
+}

@@ -1,0 +1,73 @@
+#ifndef TARVOLIN_WINDOW_FRMMAIN_H
+#define TARVOLIN_WINDOW_FRMMAIN_H
+
+// Tarvolin shows three ways of cutting a sentence into words side by side.
+// The program is layered, and each layer only knows the ones below it:
+//   window/         frmMain: the controls, start-up, shutdown, Clear and Exit
+//   commands/       one procedure per word command, speaking to the window
+//                   through WindowOperations
+//   words/          the word logic on plain text (GetWord, space split, join)
+//   fieldsplitter/  the awk-style field splitter behind its automation interface
+
+#include "commands/windowoperations.h"
+
+#include <QWidget>
+
+class FieldSplitter;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class frmMain : public QWidget, public WindowOperations
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+
+    // WindowOperations
+    QString text() const override;
+    void appendItems(const QStringList &items) override;
+    void clear() override;
+    QStringList arrWords() const override;
+    void setArrWords(const QStringList &words) override;
+    FieldSplitterDispatch &vsAwk1() override;
+    void showMessage(const QString &message) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPushButton *addButton(const QString &name, const QString &caption, int left, int top);
+    void frmMain_Load();
+    void frmMain_Unload();
+
+    void cmdAwk_Click();
+    void cmdFunction_Click();
+    void cmdSplit_Click();
+    void cmdExit_Click();
+    void cmdClear_Click();
+    void cmdPositieAwk_Click();
+    void cmdPositieFunction_Click();
+    void cmdPositieSplit_Click();
+    void cmdJoin_Click();
+
+    QLineEdit *txtString;
+    QListWidget *lstString;
+    QPushButton *cmdAwk;
+    QPushButton *cmdFunction;
+    QPushButton *cmdSplit;
+    QPushButton *cmdExit;
+    QPushButton *cmdClear;
+    QPushButton *cmdPositieAwk;
+    QLabel *lblheader1;
+    QLabel *lblHeader2;
+    QPushButton *cmdPositieFunction;
+    QPushButton *cmdPositieSplit;
+    QPushButton *cmdJoin;
+    FieldSplitter *m_vsAwk1;
+    QStringList m_arrWords;
+};
+
+#endif // TARVOLIN_WINDOW_FRMMAIN_H

@@ -1,0 +1,18 @@
+#ifndef TARVOLIN_WORDS_GETWORD_H
+#define TARVOLIN_WORDS_GETWORD_H
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The program's own word extractor: the pieces of a text between single
+// separator characters, counted from 1. Every piece counts, empty ones too.
+
+// Piece wordNumber of text, or the empty text when there are fewer pieces.
+QString GetWord(QStringView text, qsizetype wordNumber, QChar separator);
+
+// What the "&Function" command lists: GetWord(text, n, separator) for
+// n = 1, 2, ... up to and including the first empty result, in one pass.
+QStringList functionListing(QStringView text, QChar separator);
+
+#endif // TARVOLIN_WORDS_GETWORD_H
