@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +35,10 @@ private slots:
     void enterStartsNothing();
     void clearEmptiesListOnly();
     void functionButtons();
+    void splitButtons();
+    void joinBox_data();
+    void joinBox();
+    void longJoinFitsScreen();
 
 private:
     template<typename T = QWidget>
@@ -45,6 +52,22 @@ private:
     QStringList listItems() const;
     // Runs the event loop until the program ends, as main() does; returns its exit code.
     int runUntilProgramEnds(const std::function<void()> &action);
+
+    // What the open message box showed; gathered first, so that the box is always closed.
+    struct SeenBox
+    {
+        QString title;
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::Question;
+        int buttonCount = 0;
+        bool found = false;
+        bool modal = false;
+        bool fitsScreen = false;
+        bool okVisible = false;
+    };
+    // Presses button, reads the modal box it opens, then dismisses the box with dismiss.
+    SeenBox readModalBox(QPushButton *button, const std::function<void(QWidget *)> &dismiss);
 
     std::unique_ptr<frmMain> window;
 };
@@ -81,6 +104,43 @@ int tst_frmMain::runUntilProgramEnds(const std::function<void()> &action)
     return QApplication::exec();
 }
 
+tst_frmMain::SeenBox tst_frmMain::readModalBox(QPushButton *button,
+                                               const std::function<void(QWidget *)> &dismiss)
+{
+    SeenBox seen;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || seen.found)
+            return;
+        seen.found = true;
+        poll.stop();
+        seen.title = box->windowTitle();
+        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+        seen.buttonCount = int(buttons.size());
+        if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
+            seen.text = messageBox->text();
+            seen.format = messageBox->textFormat();
+            seen.icon = messageBox->icon();
+        } else if (auto *view = box->findChild<QPlainTextEdit *>()) {
+            seen.text = view->toPlainText();
+            seen.format = Qt::PlainText;
+            seen.icon = QMessageBox::NoIcon;
+        }
+        seen.modal = box->windowModality() == Qt::ApplicationModal;
+        seen.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+        if (buttons.size() == 1) {
+            QAbstractButton *ok = buttons.first();
+            seen.okVisible = ok->isVisible()
+                    && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+        }
+        dismiss(box);
+    });
+    poll.start(10);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return seen;
+}
+
 void tst_frmMain::startState()
 {
     auto *txtString = child<QLineEdit>("txtString");
@@ -110,7 +170,6 @@ void tst_frmMain::controls_data()
     QTest::addColumn<QRect>("geometry");
 
     // Positions and sizes in logical pixels; labels size themselves to their caption.
-    const QRect labelSize(0, 0, -1, -1);
     QTest::newRow("txtString") << u"txtString"_s << QString() << QRect(8, 8, 377, 19);
     QTest::newRow("lstString") << u"lstString"_s << QString() << QRect(8, 40, 193, 277);
     QTest::newRow("cmdAwk") << u"cmdAwk"_s << u"&Awk"_s << QRect(216, 56, 81, 33);
@@ -263,6 +322,91 @@ void tst_frmMain::functionButtons()
     QTest::keyClicks(txtString, u"x y"_s);
     QTest::mouseClick(child<QPushButton>("cmdFunction"), Qt::LeftButton);
     QCOMPARE(listItems(), (QStringList {u"x"_s, u"y"_s, QString()}));
+}
+
+void tst_frmMain::splitButtons()
+{
+    auto *txtString = child<QLineEdit>("txtString");
+    txtString->setText(u"a  b"_s);
+    QTest::keyClick(txtString, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(listItems(), (QStringList {u"a"_s, QString(), u"b"_s}));
+    txtString->setText(u" x"_s);
+    QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
+    QCOMPARE(listItems(), (QStringList {u"a"_s, QString(), u"b"_s, u"2 x"_s, u"2 x"_s}));
+}
+
+void tst_frmMain::joinBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("dismissal");
+
+    enum { Ok, Enter, Escape, Close };
+    QTest::newRow("sample-ok") << u"De kat krabt de krullen van de trap "_s << true
+                               << u"De;kat;krabt;de;krullen;van;de;trap;"_s << int(Ok);
+    QTest::newRow("markup-shown-literally-enter")
+            << u"<b>x</b> &amp; y"_s << true << u"<b>x</b>;&amp;;y"_s << int(Enter);
+    QTest::newRow("never-split-escape") << u"x y"_s << false << QString() << int(Escape);
+    QTest::newRow("empty-text-close") << QString() << true << QString() << int(Close);
+}
+
+void tst_frmMain::joinBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, split);
+    QFETCH(QString, message);
+    QFETCH(int, dismissal);
+
+    child<QLineEdit>("txtString")->setText(text);
+    if (split)
+        QTest::mouseClick(child<QPushButton>("cmdSplit"), Qt::LeftButton);
+    const QStringList listed = listItems();
+
+    const SeenBox seen = readModalBox(child<QPushButton>("cmdJoin"), [dismissal](QWidget *box) {
+        switch (dismissal) {
+        case 0:
+            QTest::mouseClick(box->findChild<QAbstractButton *>(), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        default:
+            box->close();
+        }
+    });
+    QVERIFY(seen.found);
+    QCOMPARE(seen.title, u"Tarvolin"_s);
+    QCOMPARE(seen.text, message);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.buttonCount, 1);
+    QVERIFY(seen.modal);
+    QVERIFY(!QApplication::activeModalWidget());
+    // Dismissing the box, with Esc too, leaves the program running and the list as it was.
+    QVERIFY(window->isVisible());
+    QCOMPARE(listItems(), listed);
+}
+
+void tst_frmMain::longJoinFitsScreen()
+{
+    const QString longest = u"a "_s.repeated(16383) + u"a"_s;
+    QCOMPARE(longest.size(), 32767);
+    child<QLineEdit>("txtString")->setText(longest);
+    QTest::mouseClick(child<QPushButton>("cmdSplit"), Qt::LeftButton);
+
+    const SeenBox seen = readModalBox(child<QPushButton>("cmdJoin"),
+                                      [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QVERIFY(seen.found);
+    QCOMPARE(seen.text, QString(longest).replace(u' ', u';'));
+    QCOMPARE(seen.title, u"Tarvolin"_s);
+    QCOMPARE(seen.buttonCount, 1);
+    QVERIFY(seen.fitsScreen);
+    QVERIFY(seen.okVisible);
 }
 
 QTEST_MAIN(tst_frmMain)
