@@ -36,6 +36,7 @@ private slots:
     void clearEmptiesListOnly();
     void functionButtons();
     void splitButtons();
+    void awkButtons();
     void joinBox_data();
     void joinBox();
     void longJoinFitsScreen();
@@ -334,6 +335,21 @@ void tst_frmMain::splitButtons()
     QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
     QCOMPARE(listItems(), (QStringList {u"a"_s, QString(), u"b"_s, u"2 x"_s, u"2 x"_s}));
+}
+
+void tst_frmMain::awkButtons()
+{
+    auto *txtString = child<QLineEdit>("txtString");
+    QTest::keyClick(txtString, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(listItems(),
+                 (QStringList {u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s,
+                               u"de"_s, u"trap"_s}));
+    txtString->setText(u"  x\ty"_s);
+    QTest::mouseClick(child<QPushButton>("cmdPositieAwk"), Qt::LeftButton);
+    QCOMPARE(listItems().last(), u"2 y"_s);
+    QCOMPARE(listItems().size(), 9);
+    QTest::mouseClick(child<QPushButton>("cmdAwk"), Qt::LeftButton);
+    QCOMPARE(listItems(), (QStringList {u"x"_s, u"y"_s}));
 }
 
 void tst_frmMain::joinBox_data()
