@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,10 +87,10 @@ void tst_frmMain::cleanup()
 
 QStringList tst_frmMain::listItems() const
 {
-    auto *list = child<QListWidget>("lstString");
+    const QAbstractItemModel *model = child<QListView>("lstString")->model();
     QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
+    for (int row = 0; row < model->rowCount(); ++row)
+        items.append(model->index(row, 0).data().toString());
     return items;
 }
 
@@ -148,8 +148,8 @@ void tst_frmMain::startState()
     QCOMPARE(window->windowTitle(), u"Form1"_s);
     QCOMPARE(txtString->text(), u"De kat krabt de krullen van de trap "_s);
     QCOMPARE(QApplication::focusWidget(), txtString);
-    QCOMPARE(child<QListWidget>("lstString")->count(), 0);
-    QCOMPARE(child<QListWidget>("lstString")->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(listItems(), QStringList());
+    QCOMPARE(child<QListView>("lstString")->selectionMode(), QAbstractItemView::SingleSelection);
     QVERIFY(window->findChild<QObject *>(u"vsAwk1"_s));
 }
 

@@ -1,5 +1,6 @@
 #include "words/getword.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +12,8 @@ class tst_GetWord : public QObject
 private slots:
     void getWord_data();
     void getWord();
+    void listingMatchesGetWord_data();
+    void listingMatchesGetWord();
 };
 
 void tst_GetWord::getWord_data()
@@ -62,6 +65,39 @@ void tst_GetWord::getWord()
 
     const QString word = GetWord(text, wordNumber, u' ');
     QCOMPARE(word, expected);
+}
+
+void tst_GetWord::listingMatchesGetWord_data()
+{
+    QTest::addColumn<QString>("text");
+
+    for (const QString &text : {u"De kat krabt de krullen van de trap "_s, u"x y z"_s, u"a b "_s,
+                                u"abc"_s, QString(), u" a"_s, u"a  b"_s, u" "_s})
+        QTest::addRow("fixed-\"%ls\"", qUtf16Printable(text)) << text;
+
+    // Texts made of words, runs of spaces, tabs and line feeds, at both ends too.
+    QRandomGenerator random(20261222);
+    const char16_t alphabet[] = u"ab  \t\n";
+    for (int i = 0; i < 3000; ++i) {
+        QString text(random.bounded(24), Qt::Uninitialized);
+        for (QChar &c : text)
+            c = alphabet[random.bounded(int(std::size(alphabet)) - 1)];
+        QTest::addRow("generated-%d", i) << text;
+    }
+}
+
+// The one-pass listing gives exactly what asking GetWord for word 1, 2, ... does.
+void tst_GetWord::listingMatchesGetWord()
+{
+    QFETCH(QString, text);
+
+    QStringList expected;
+    QString word = u" "_s;
+    for (qsizetype n = 1; !word.isEmpty(); ++n) {
+        word = GetWord(text, n, u' ');
+        expected.append(word);
+    }
+    QCOMPARE(functionListing(text, u' '), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_GetWord)

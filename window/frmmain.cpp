@@ -5,13 +5,14 @@
 #include "commands/splitcommands.h"
 #include "fieldsplitter/fieldsplitter.h"
 #include "window/messagebox.h"
+#include "window/resultlistmodel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -39,7 +40,7 @@ frmMain::frmMain(QWidget *parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , txtString(new QLineEdit(u"Text1"_s, this))
-    , lstString(new QListWidget(this))
+    , lstString(new QListView(this))
     , cmdAwk(addButton(u"cmdAwk"_s, u"&Awk"_s, OpdelenColumn, px(840)))
     , cmdFunction(addButton(u"cmdFunction"_s, u"&Function"_s, OpdelenColumn, px(1440)))
     , cmdSplit(addButton(u"cmdSplit"_s, u"&Split"_s, OpdelenColumn, px(2040)))
@@ -51,6 +52,7 @@ frmMain::frmMain(QWidget *parent)
     , cmdPositieFunction(addButton(u"cmdPositieFunction"_s, u"Function"_s, PositieColumn, px(1440)))
     , cmdPositieSplit(addButton(u"cmdPositieSplit"_s, u"Split"_s, PositieColumn, px(2040)))
     , cmdJoin(addButton(u"cmdJoin"_s, u"&Join"_s, PositieColumn, px(2640)))
+    , m_lstStringItems(new ResultListModel(this))
     , m_vsAwk1(new FieldSplitter(this))
 {
     setObjectName(u"frmMain"_s);
@@ -62,6 +64,7 @@ frmMain::frmMain(QWidget *parent)
 
     lstString->setObjectName(u"lstString"_s);
     lstString->setGeometry(px(120), px(600), px(2895), px(4155));
+    lstString->setModel(m_lstStringItems);
     lstString->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line of text: uniform rows keep long listings fast to lay out and scroll.
     lstString->setUniformItemSizes(true);
@@ -133,7 +136,7 @@ QString frmMain::text() const
 
 void frmMain::appendItems(const QStringList &items)
 {
-    lstString->addItems(items);
+    m_lstStringItems->append(items);
 }
 
 void frmMain::clear()
@@ -183,7 +186,7 @@ void frmMain::cmdExit_Click()
 
 void frmMain::cmdClear_Click()
 {
-    lstString->clear();
+    m_lstStringItems->clear();
 }
 
 void frmMain::cmdPositieAwk_Click()

@@ -16,8 +16,9 @@
 class FieldSplitter;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
+class ResultListModel;
 
 class frmMain : public QWidget, public WindowOperations
 {
@@ -54,7 +55,7 @@ private:
     void cmdJoin_Click();
 
     QLineEdit *txtString;
-    QListWidget *lstString;
+    QListView *lstString;
     QPushButton *cmdAwk;
     QPushButton *cmdFunction;
     QPushButton *cmdSplit;
@@ -66,6 +67,7 @@ private:
     QPushButton *cmdPositieFunction;
     QPushButton *cmdPositieSplit;
     QPushButton *cmdJoin;
+    ResultListModel *m_lstStringItems;
     FieldSplitter *m_vsAwk1;
     QStringList m_arrWords;
 };

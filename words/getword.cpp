@@ -1,5 +1,7 @@
 #include "words/getword.h"
 
+#include "words/pieces.h"
+
 QString GetWord(QStringView text, qsizetype wordNumber, QChar separator)
 {
     const qsizetype pieceCount = text.count(separator) + 1;
@@ -21,18 +23,13 @@ QString GetWord(QStringView text, qsizetype wordNumber, QChar separator)
 QStringList functionListing(QStringView text, QChar separator)
 {
     QStringList words;
-    qsizetype start = 0;
-    while (true) {
-        const qsizetype end = text.indexOf(separator, start);
-        const QStringView piece = end < 0 ? text.sliced(start) : text.sliced(start, end - start);
+    words.reserve(text.count(separator) + 2);
+    const bool allWords = Words::forEachPiece(text, separator, [&words](QStringView piece) {
         words.append(piece.toString());
-        if (piece.isEmpty())
-            return words;
-        if (end < 0)
-            break;
-        start = end + 1;
-    }
+        return !piece.isEmpty();
+    });
     // Every piece held a word: the word past the last one is empty and ends the listing.
-    words.append(QString());
+    if (allWords)
+        words.append(QString());
     return words;
 }

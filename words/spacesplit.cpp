@@ -1,13 +1,17 @@
 #include "words/spacesplit.h"
 
+#include "words/pieces.h"
+
 QStringList spaceSplit(QStringView text)
 {
     QStringList pieces;
     if (text.isEmpty())
         return pieces;
     pieces.reserve(text.count(u' ') + 1);
-    for (const QStringView piece : text.tokenize(u' '))
+    Words::forEachPiece(text, u' ', [&pieces](QStringView piece) {
         pieces.append(piece.toString());
+        return true;
+    });
     return pieces;
 }
 
