@@ -28,9 +28,9 @@ void split(benchmark::State &state, TextMaker make)
 
 void join(benchmark::State &state, TextMaker make)
 {
-    const QStringList pieces = spaceSplit(make(state.range(0)));
+    const WordList pieces = spaceSplit(make(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(joinWords(pieces, u";"));
+        benchmark::DoNotOptimize(pieces.join(u";"));
     state.SetComplexityN(state.range(0));
 }
 

@@ -33,12 +33,12 @@ void listAwk(WindowOperations &window)
     // The loop owns its counter: the component only ever sees a copy of the number.
     for (qlonglong number = 1; number <= count; ++number)
         fields.append(readField(splitter, number));
-    window.appendItems(fields);
+    window.appendItems(WordList::fromStrings(fields));
 }
 
 void positieAwk(WindowOperations &window)
 {
-    window.appendItems({positionLine(readField(loadText(window), 2))});
+    window.appendItem(positionLine(readField(loadText(window), 2)));
 }
 
 } // namespace Commands

@@ -14,7 +14,7 @@ void listFunction(WindowOperations &window)
 
 void positieFunction(WindowOperations &window)
 {
-    window.appendItems({positionLine(GetWord(window.text(), 2, u' '))});
+    window.appendItem(positionLine(GetWord(window.text(), 2, u' ')));
 }
 
 } // namespace Commands

@@ -15,14 +15,15 @@ void listSplit(WindowOperations &window)
 
 void positieSplit(WindowOperations &window)
 {
-    const QStringList pieces = spaceSplit(window.text());
+    const WordList pieces = spaceSplit(window.text());
     // A text without a space has no second piece: show it as empty, as Positie "Function" does.
-    window.appendItems({positionLine(pieces.value(1))});
+    const QStringView second = pieces.size() > 1 ? pieces.at(1) : QStringView();
+    window.appendItem(positionLine(second));
 }
 
 void join(WindowOperations &window)
 {
-    window.showMessage(joinWords(window.arrWords(), u";"));
+    window.showMessage(window.arrWords().join(u";"));
 }
 
 } // namespace Commands

@@ -1,8 +1,9 @@
 #ifndef TARVOLIN_COMMANDS_WINDOWOPERATIONS_H
 #define TARVOLIN_COMMANDS_WINDOWOPERATIONS_H
 
+#include "words/wordlist.h"
+
 #include <QString>
-#include <QStringList>
 
 class FieldSplitterDispatch;
 
@@ -16,12 +17,13 @@ public:
     // The current text of the input line, read afresh on every call.
     virtual QString text() const = 0;
     // Adds items at the end of the result list, in order, as one update.
-    virtual void appendItems(const QStringList &items) = 0;
+    virtual void appendItems(const WordList &items) = 0;
+    void appendItem(const QString &item) { appendItems(WordList::fromStrings({item})); }
     // Runs the window's Clear command.
     virtual void clear() = 0;
     // The stored word list of the window.
-    virtual QStringList arrWords() const = 0;
-    virtual void setArrWords(const QStringList &words) = 0;
+    virtual WordList arrWords() const = 0;
+    virtual void setArrWords(const WordList &words) = 0;
     // The window's field-splitter component.
     virtual FieldSplitterDispatch &vsAwk1() = 0;
     // Shows message in the program's modal message box and returns once it is dismissed.

@@ -50,7 +50,7 @@ void FieldSplitter::putProperty(FieldSplitterDispId id, const QVariant &value)
     }
 }
 
-QVariant FieldSplitter::getProperty(FieldSplitterDispId id, const QVariantList &arguments)
+QVariant FieldSplitter::getProperty(FieldSplitterDispId id, const QVariant &argument)
 {
     switch (id) {
     case FieldSplitterDispId::Separator:
@@ -61,7 +61,7 @@ QVariant FieldSplitter::getProperty(FieldSplitterDispId id, const QVariantList &
         return QVariant::fromValue<qlonglong>(fieldCount());
     case FieldSplitterDispId::Field: {
         bool ok = false;
-        const qlonglong number = arguments.isEmpty() ? 0 : arguments.first().toLongLong(&ok);
+        const qlonglong number = argument.toLongLong(&ok);
         return ok ? field(number) : QString();
     }
     }

@@ -25,7 +25,7 @@ public:
     explicit FieldSplitter(QObject *parent = nullptr);
 
     void putProperty(FieldSplitterDispId id, const QVariant &value) override;
-    QVariant getProperty(FieldSplitterDispId id, const QVariantList &arguments = {}) override;
+    QVariant getProperty(FieldSplitterDispId id, const QVariant &argument = {}) override;
 
     QString separator() const { return m_separator; }
     QString text() const { return m_text; }

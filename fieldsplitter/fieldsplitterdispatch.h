@@ -2,7 +2,6 @@
 #define TARVOLIN_FIELDSPLITTER_FIELDSPLITTERDISPATCH_H
 
 #include <QVariant>
-#include <QVariantList>
 
 // The automation ids under which a field splitter offers its operations.
 enum class FieldSplitterDispId : int {
@@ -20,7 +19,8 @@ public:
     virtual ~FieldSplitterDispatch() = default;
 
     virtual void putProperty(FieldSplitterDispId id, const QVariant &value) = 0;
-    virtual QVariant getProperty(FieldSplitterDispId id, const QVariantList &arguments = {}) = 0;
+    // argument: the one argument a property takes (the field number), invalid for the others.
+    virtual QVariant getProperty(FieldSplitterDispId id, const QVariant &argument = {}) = 0;
 
 protected:
     FieldSplitterDispatch() = default;

@@ -14,9 +14,9 @@ public:
     { }
 
     QString text() const override { return input; }
-    void appendItems(const QStringList &items) override
+    void appendItems(const WordList &items) override
     {
-        list += items;
+        list += items.toStringList();
         ++appendCalls;
     }
     void clear() override
@@ -24,14 +24,14 @@ public:
         list.clear();
         ++clearCalls;
     }
-    QStringList arrWords() const override { return words; }
-    void setArrWords(const QStringList &newWords) override { words = newWords; }
+    WordList arrWords() const override { return words; }
+    void setArrWords(const WordList &newWords) override { words = newWords; }
     FieldSplitterDispatch &vsAwk1() override { return *splitter; }
     void showMessage(const QString &message) override { messages.append(message); }
 
     QString input;
     QStringList list;
-    QStringList words;
+    WordList words;
     QStringList messages;
     int clearCalls = 0;
     int appendCalls = 0;

@@ -19,13 +19,13 @@ public:
     {
         calls.append(u"put %1 %2"_s.arg(int(id)).arg(value.toString()));
     }
-    QVariant getProperty(FieldSplitterDispId id, const QVariantList &arguments) override
+    QVariant getProperty(FieldSplitterDispId id, const QVariant &argument) override
     {
         calls.append(u"get %1%2"_s.arg(int(id)).arg(
-                arguments.isEmpty() ? QString() : u" "_s + arguments.first().toString()));
+                argument.isValid() ? u" "_s + argument.toString() : QString()));
         if (id == FieldSplitterDispId::FieldCount)
             return count;
-        return u"f%1"_s.arg(arguments.value(0).toLongLong());
+        return u"f%1"_s.arg(argument.toLongLong());
     }
 
     qlonglong count;
@@ -53,8 +53,8 @@ void tst_AwkCommands::listAwkCallOrder_data()
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("three") << qlonglong(3)
-                           << QStringList {u"get 17 1"_s, u"get 17 2"_s, u"get 17 3"_s}
-                           << QStringList {u"f1"_s, u"f2"_s, u"f3"_s};
+                           << QStringList{u"get 17 1"_s, u"get 17 2"_s, u"get 17 3"_s}
+                           << QStringList{u"f1"_s, u"f2"_s, u"f3"_s};
     QTest::newRow("zero") << qlonglong(0) << QStringList() << QStringList();
     QTest::newRow("negative") << qlonglong(-5) << QStringList() << QStringList();
 }
@@ -67,7 +67,7 @@ void tst_AwkCommands::listAwkCallOrder()
 
     RecordingSplitter splitter(count);
     FakeWindow window(u"a b"_s, &splitter);
-    window.list = QStringList {u"earlier"_s};
+    window.list = QStringList{u"earlier"_s};
     Commands::listAwk(window);
 
     // Separator, then text, then the count once, then the fields in order.
@@ -80,11 +80,11 @@ void tst_AwkCommands::positieAwkAppends()
 {
     RecordingSplitter splitter(0);
     FakeWindow window(u"x y"_s, &splitter);
-    window.list = QStringList {u"earlier"_s};
+    window.list = QStringList{u"earlier"_s};
     Commands::positieAwk(window);
-    QCOMPARE(splitter.calls, (QStringList {u"put 5  "_s, u"put 4 x y"_s, u"get 17 2"_s}));
+    QCOMPARE(splitter.calls, (QStringList{u"put 5  "_s, u"put 4 x y"_s, u"get 17 2"_s}));
     QCOMPARE(window.clearCalls, 0);
-    QCOMPARE(window.list, (QStringList {u"earlier"_s, u"2 f2"_s}));
+    QCOMPARE(window.list, (QStringList{u"earlier"_s, u"2 f2"_s}));
 }
 
 void tst_AwkCommands::withOurComponent_data()
@@ -94,13 +94,13 @@ void tst_AwkCommands::withOurComponent_data()
     QTest::addColumn<QString>("positionLine");
 
     QTest::newRow("sample") << u"De kat krabt de krullen van de trap "_s
-                            << QStringList {u"De"_s,      u"kat"_s, u"krabt"_s, u"de"_s,
-                                            u"krullen"_s, u"van"_s, u"de"_s,    u"trap"_s}
+                            << QStringList{u"De"_s,      u"kat"_s, u"krabt"_s, u"de"_s,
+                                           u"krullen"_s, u"van"_s, u"de"_s,    u"trap"_s}
                             << u"2 kat"_s;
-    QTest::newRow("leading-space") << u" a"_s << QStringList {u"a"_s} << u"2 "_s;
+    QTest::newRow("leading-space") << u" a"_s << QStringList{u"a"_s} << u"2 "_s;
     QTest::newRow("empty") << QString() << QStringList() << u"2 "_s;
     QTest::newRow("tabs-separate")
-            << u"a\tb  c"_s << QStringList {u"a"_s, u"b"_s, u"c"_s} << u"2 b"_s;
+            << u"a\tb  c"_s << QStringList{u"a"_s, u"b"_s, u"c"_s} << u"2 b"_s;
 }
 
 void tst_AwkCommands::withOurComponent()
@@ -115,7 +115,7 @@ void tst_AwkCommands::withOurComponent()
     Commands::listAwk(window);
     QCOMPARE(window.list, listed);
     Commands::positieAwk(window);
-    QCOMPARE(window.list, listed + QStringList {positionLine});
+    QCOMPARE(window.list, listed + QStringList{positionLine});
 }
 
 QTEST_APPLESS_MAIN(tst_AwkCommands)

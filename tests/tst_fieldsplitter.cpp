@@ -23,30 +23,30 @@ void tst_FieldSplitter::fields_data()
 
     const QString blank = u" "_s;
     QTest::newRow("blank-sample") << blank << u"De kat krabt de krullen van de trap "_s
-                                  << QStringList {u"De"_s,      u"kat"_s, u"krabt"_s, u"de"_s,
-                                                  u"krullen"_s, u"van"_s, u"de"_s,    u"trap"_s};
+                                  << QStringList{u"De"_s,      u"kat"_s, u"krabt"_s, u"de"_s,
+                                                 u"krullen"_s, u"van"_s, u"de"_s,    u"trap"_s};
     QTest::newRow("blank-runs") << blank << u"a  \t b\n\nc"_s
-                                << QStringList {u"a"_s, u"b"_s, u"c"_s};
+                                << QStringList{u"a"_s, u"b"_s, u"c"_s};
     QTest::newRow("blank-leading-trailing")
-            << blank << u" \t\na b \n"_s << QStringList {u"a"_s, u"b"_s};
-    QTest::newRow("blank-leading-space") << blank << u" a"_s << QStringList {u"a"_s};
+            << blank << u" \t\na b \n"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("blank-leading-space") << blank << u" a"_s << QStringList{u"a"_s};
     QTest::newRow("blank-only-blanks") << blank << u" \t\n "_s << QStringList();
     QTest::newRow("blank-empty") << blank << QString() << QStringList();
     QTest::newRow("blank-carriage-return-is-ordinary")
-            << blank << u"a\r b"_s << QStringList {u"a\r"_s, u"b"_s};
-    QTest::newRow("blank-surrogates") << blank << u"\U0001F408 \U0001F431"_s
-                                      << QStringList {u"\U0001F408"_s, u"\U0001F431"_s};
+            << blank << u"a\r b"_s << QStringList{u"a\r"_s, u"b"_s};
+    QTest::newRow("blank-surrogates")
+            << blank << u"\U0001F408 \U0001F431"_s << QStringList{u"\U0001F408"_s, u"\U0001F431"_s};
     QTest::newRow("comma-empty-fields")
             << u","_s << u",a,,b,"_s
-            << QStringList {QString(), u"a"_s, QString(), u"b"_s, QString()};
-    QTest::newRow("comma-keeps-blanks") << u","_s << u" a ,b"_s << QStringList {u" a "_s, u"b"_s};
+            << QStringList{QString(), u"a"_s, QString(), u"b"_s, QString()};
+    QTest::newRow("comma-keeps-blanks") << u","_s << u" a ,b"_s << QStringList{u" a "_s, u"b"_s};
     QTest::newRow("comma-empty") << u","_s << QString() << QStringList();
-    QTest::newRow("comma-only") << u","_s << u","_s << QStringList {QString(), QString()};
+    QTest::newRow("comma-only") << u","_s << u","_s << QStringList{QString(), QString()};
     QTest::newRow("tab-separator")
-            << u"\t"_s << u"a b\t\tc"_s << QStringList {u"a b"_s, QString(), u"c"_s};
+            << u"\t"_s << u"a b\t\tc"_s << QStringList{u"a b"_s, QString(), u"c"_s};
     QTest::newRow("long-separator-literal")
-            << u"::"_s << u"a::b:c::"_s << QStringList {u"a"_s, u"b:c"_s, QString()};
-    QTest::newRow("empty-separator-one-field") << QString() << u"a b"_s << QStringList {u"a b"_s};
+            << u"::"_s << u"a::b:c::"_s << QStringList{u"a"_s, u"b:c"_s, QString()};
+    QTest::newRow("empty-separator-one-field") << QString() << u"a b"_s << QStringList{u"a b"_s};
     QTest::newRow("empty-separator-empty-text") << QString() << QString() << QStringList();
 }
 

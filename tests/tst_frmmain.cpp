@@ -211,17 +211,17 @@ void tst_frmMain::controls()
 
 void tst_frmMain::tabOrder()
 {
-    const QStringList expected {u"txtString"_s,       u"lstString"_s,     u"cmdAwk"_s,
-                                u"cmdFunction"_s,     u"cmdSplit"_s,      u"cmdExit"_s,
-                                u"cmdClear"_s,        u"cmdPositieAwk"_s, u"cmdPositieFunction"_s,
-                                u"cmdPositieSplit"_s, u"cmdJoin"_s};
+    const QStringList expected{u"txtString"_s,       u"lstString"_s,     u"cmdAwk"_s,
+                               u"cmdFunction"_s,     u"cmdSplit"_s,      u"cmdExit"_s,
+                               u"cmdClear"_s,        u"cmdPositieAwk"_s, u"cmdPositieFunction"_s,
+                               u"cmdPositieSplit"_s, u"cmdJoin"_s};
     QStringList visited;
     for (qsizetype i = 0; i <= expected.size(); ++i) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // One more Tab wraps around to the text box.
-    QCOMPARE(visited, expected + QStringList {u"txtString"_s});
+    QCOMPARE(visited, expected + QStringList{u"txtString"_s});
 }
 
 void tst_frmMain::accessKeys_data()
@@ -315,14 +315,14 @@ void tst_frmMain::functionButtons()
     QTRY_VERIFY(!listItems().isEmpty());
     QTest::mouseClick(child<QPushButton>("cmdPositieFunction"), Qt::LeftButton);
     QCOMPARE(listItems(),
-             (QStringList {u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s, u"de"_s,
-                           u"trap"_s, QString(), u"2 kat"_s}));
+             (QStringList{u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s, u"de"_s,
+                          u"trap"_s, QString(), u"2 kat"_s}));
 
     // The commands read what is typed now, and the listing starts afresh.
     txtString->clear();
     QTest::keyClicks(txtString, u"x y"_s);
     QTest::mouseClick(child<QPushButton>("cmdFunction"), Qt::LeftButton);
-    QCOMPARE(listItems(), (QStringList {u"x"_s, u"y"_s, QString()}));
+    QCOMPARE(listItems(), (QStringList{u"x"_s, u"y"_s, QString()}));
 }
 
 void tst_frmMain::splitButtons()
@@ -330,11 +330,11 @@ void tst_frmMain::splitButtons()
     auto *txtString = child<QLineEdit>("txtString");
     txtString->setText(u"a  b"_s);
     QTest::keyClick(txtString, Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(listItems(), (QStringList {u"a"_s, QString(), u"b"_s}));
+    QTRY_COMPARE(listItems(), (QStringList{u"a"_s, QString(), u"b"_s}));
     txtString->setText(u" x"_s);
     QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
-    QCOMPARE(listItems(), (QStringList {u"a"_s, QString(), u"b"_s, u"2 x"_s, u"2 x"_s}));
+    QCOMPARE(listItems(), (QStringList{u"a"_s, QString(), u"b"_s, u"2 x"_s, u"2 x"_s}));
 }
 
 void tst_frmMain::awkButtons()
@@ -342,14 +342,14 @@ void tst_frmMain::awkButtons()
     auto *txtString = child<QLineEdit>("txtString");
     QTest::keyClick(txtString, Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(listItems(),
-                 (QStringList {u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s,
-                               u"de"_s, u"trap"_s}));
+                 (QStringList{u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s,
+                              u"de"_s, u"trap"_s}));
     txtString->setText(u"  x\ty"_s);
     QTest::mouseClick(child<QPushButton>("cmdPositieAwk"), Qt::LeftButton);
     QCOMPARE(listItems().last(), u"2 y"_s);
     QCOMPARE(listItems().size(), 9);
     QTest::mouseClick(child<QPushButton>("cmdAwk"), Qt::LeftButton);
-    QCOMPARE(listItems(), (QStringList {u"x"_s, u"y"_s}));
+    QCOMPARE(listItems(), (QStringList{u"x"_s, u"y"_s}));
 }
 
 void tst_frmMain::joinBox_data()

@@ -27,21 +27,21 @@ void tst_FunctionCommands::addTextRows()
     QTest::addColumn<QString>("positionLine");
 
     QTest::newRow("sample") << u"De kat krabt de krullen van de trap "_s
-                            << QStringList {u"De"_s,  u"kat"_s, u"krabt"_s, u"de"_s,  u"krullen"_s,
-                                            u"van"_s, u"de"_s,  u"trap"_s,  QString()}
+                            << QStringList{u"De"_s,  u"kat"_s, u"krabt"_s, u"de"_s,  u"krullen"_s,
+                                           u"van"_s, u"de"_s,  u"trap"_s,  QString()}
                             << u"2 kat"_s;
-    QTest::newRow("three-words") << u"x y z"_s << QStringList {u"x"_s, u"y"_s, u"z"_s, QString()}
+    QTest::newRow("three-words") << u"x y z"_s << QStringList{u"x"_s, u"y"_s, u"z"_s, QString()}
                                  << u"2 y"_s;
     QTest::newRow("trailing-space")
-            << u"a b "_s << QStringList {u"a"_s, u"b"_s, QString()} << u"2 b"_s;
-    QTest::newRow("one-word") << u"abc"_s << QStringList {u"abc"_s, QString()} << u"2 "_s;
-    QTest::newRow("empty") << QString() << QStringList {QString()} << u"2 "_s;
-    QTest::newRow("leading-space") << u" a"_s << QStringList {QString()} << u"2 a"_s;
+            << u"a b "_s << QStringList{u"a"_s, u"b"_s, QString()} << u"2 b"_s;
+    QTest::newRow("one-word") << u"abc"_s << QStringList{u"abc"_s, QString()} << u"2 "_s;
+    QTest::newRow("empty") << QString() << QStringList{QString()} << u"2 "_s;
+    QTest::newRow("leading-space") << u" a"_s << QStringList{QString()} << u"2 a"_s;
     QTest::newRow("two-spaces-stop-listing")
-            << u"a  b"_s << QStringList {u"a"_s, QString()} << u"2 "_s;
-    QTest::newRow("one-space") << u" "_s << QStringList {QString()} << u"2 "_s;
+            << u"a  b"_s << QStringList{u"a"_s, QString()} << u"2 "_s;
+    QTest::newRow("one-space") << u" "_s << QStringList{QString()} << u"2 "_s;
     QTest::newRow("tab-and-line-feed-kept")
-            << u"a\tb c\nd"_s << QStringList {u"a\tb"_s, u"c\nd"_s, QString()} << u"2 c\nd"_s;
+            << u"a\tb c\nd"_s << QStringList{u"a\tb"_s, u"c\nd"_s, QString()} << u"2 c\nd"_s;
 }
 
 void tst_FunctionCommands::listFunction()
@@ -50,7 +50,7 @@ void tst_FunctionCommands::listFunction()
     QFETCH(QStringList, listing);
 
     FakeWindow window(text);
-    window.list = QStringList {u"earlier"_s};
+    window.list = QStringList{u"earlier"_s};
     Commands::listFunction(window);
     QCOMPARE(window.clearCalls, 1);
     QCOMPARE(window.list, listing);
@@ -66,11 +66,11 @@ void tst_FunctionCommands::positieFunction()
     QFETCH(QString, positionLine);
 
     FakeWindow window(text);
-    window.list = QStringList {u"earlier"_s};
+    window.list = QStringList{u"earlier"_s};
     Commands::positieFunction(window);
     Commands::positieFunction(window);
     QCOMPARE(window.clearCalls, 0);
-    QCOMPARE(window.list, (QStringList {u"earlier"_s, positionLine, positionLine}));
+    QCOMPARE(window.list, (QStringList{u"earlier"_s, positionLine, positionLine}));
 }
 
 QTEST_APPLESS_MAIN(tst_FunctionCommands)

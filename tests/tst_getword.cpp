@@ -97,7 +97,7 @@ void tst_GetWord::listingMatchesGetWord()
         word = GetWord(text, n, u' ');
         expected.append(word);
     }
-    QCOMPARE(functionListing(text, u' '), expected);
+    QCOMPARE(functionListing(text, u' ').toStringList(), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_GetWord)

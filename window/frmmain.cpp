@@ -134,7 +134,7 @@ QString frmMain::text() const
     return txtString->text();
 }
 
-void frmMain::appendItems(const QStringList &items)
+void frmMain::appendItems(const WordList &items)
 {
     m_lstStringItems->append(items);
 }
@@ -144,12 +144,12 @@ void frmMain::clear()
     cmdClear_Click();
 }
 
-QStringList frmMain::arrWords() const
+WordList frmMain::arrWords() const
 {
     return m_arrWords;
 }
 
-void frmMain::setArrWords(const QStringList &words)
+void frmMain::setArrWords(const WordList &words)
 {
     m_arrWords = words;
 }

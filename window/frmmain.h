@@ -29,10 +29,10 @@ public:
 
     // WindowOperations
     QString text() const override;
-    void appendItems(const QStringList &items) override;
+    void appendItems(const WordList &items) override;
     void clear() override;
-    QStringList arrWords() const override;
-    void setArrWords(const QStringList &words) override;
+    WordList arrWords() const override;
+    void setArrWords(const WordList &words) override;
     FieldSplitterDispatch &vsAwk1() override;
     void showMessage(const QString &message) override;
 
@@ -69,7 +69,7 @@ private:
     QPushButton *cmdJoin;
     ResultListModel *m_lstStringItems;
     FieldSplitter *m_vsAwk1;
-    QStringList m_arrWords;
+    WordList m_arrWords;
 };
 
 #endif // TARVOLIN_WINDOW_FRMMAIN_H

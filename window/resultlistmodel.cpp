@@ -2,12 +2,11 @@
 
 ResultListModel::ResultListModel(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{ }
 
 int ResultListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_items.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant ResultListModel::data(const QModelIndex &index, int role) const
@@ -17,7 +16,7 @@ QVariant ResultListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return m_items.at(index.row());
+        return m_rows.at(index.row()).toString();
     default:
         return {};
     }
@@ -30,28 +29,40 @@ Qt::ItemFlags ResultListModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-void ResultListModel::append(const QStringList &items)
+QStringList ResultListModel::items() const
+{
+    QStringList texts;
+    texts.reserve(m_rows.size());
+    for (const QStringView row : m_rows)
+        texts.append(row.toString());
+    return texts;
+}
+
+void ResultListModel::append(const WordList &items)
 {
     if (items.isEmpty())
         return;
-    if (m_items.isEmpty()) {
-        // Filling an empty list: take the caller's texts as they are, without copying.
+    if (m_rows.isEmpty()) {
+        // Filling an empty list: share the batch's rows as they are.
         beginResetModel();
-        m_items = items;
+        m_rows = items.pieces();
+        m_sources = QStringList{items.source()};
         endResetModel();
         return;
     }
     const int first = rowCount();
     beginInsertRows(QModelIndex(), first, first + int(items.size()) - 1);
-    m_items.append(items);
+    m_rows.append(items.pieces());
+    m_sources.append(items.source());
     endInsertRows();
 }
 
 void ResultListModel::clear()
 {
-    if (m_items.isEmpty())
+    if (m_rows.isEmpty())
         return;
     beginResetModel();
-    m_items.clear();
+    m_rows.clear();
+    m_sources.clear();
     endResetModel();
 }

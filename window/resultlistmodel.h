@@ -1,12 +1,16 @@
 #ifndef TARVOLIN_WINDOW_RESULTLISTMODEL_H
 #define TARVOLIN_WINDOW_RESULTLISTMODEL_H
 
-#include <QAbstractListModel>
-#include <QStringList>
+#include "words/wordlist.h"
 
-// The rows of the result list: plain texts in the order added. Appending a
-// batch is one insertion however long it is, and the texts stay shared with
-// the caller's list instead of being copied into an item each.
+#include <QAbstractListModel>
+#include <QList>
+#include <QStringList>
+#include <QStringView>
+
+// The rows of the result list: plain texts in the order added. A batch is
+// appended in one insertion however long it is, and its rows stay views into
+// the batch's own text: a row becomes a string only when it is shown.
 class ResultListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -18,12 +22,13 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    QStringList items() const { return m_items; }
-    void append(const QStringList &items);
+    QStringList items() const;
+    void append(const WordList &items);
     void clear();
 
 private:
-    QStringList m_items;
+    QList<QStringView> m_rows;
+    QStringList m_sources; // keeps the text behind every row alive
 };
 
 #endif // TARVOLIN_WINDOW_RESULTLISTMODEL_H

@@ -20,16 +20,16 @@ QString GetWord(QStringView text, qsizetype wordNumber, QChar separator)
     return text.sliced(start, end - start).toString();
 }
 
-QStringList functionListing(QStringView text, QChar separator)
+WordList functionListing(const QString &text, QChar separator)
 {
-    QStringList words;
-    words.reserve(text.count(separator) + 2);
-    const bool allWords = Words::forEachPiece(text, separator, [&words](QStringView piece) {
-        words.append(piece.toString());
-        return !piece.isEmpty();
-    });
+    WordList words(text, text.count(separator) + 2);
+    const bool allWords
+            = Words::forEachPiece(words.source(), separator, [&words](QStringView piece) {
+                  words.appendPiece(piece);
+                  return !piece.isEmpty();
+              });
     // Every piece held a word: the word past the last one is empty and ends the listing.
     if (allWords)
-        words.append(QString());
+        words.appendPiece(QStringView());
     return words;
 }

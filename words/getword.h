@@ -1,8 +1,9 @@
 #ifndef TARVOLIN_WORDS_GETWORD_H
 #define TARVOLIN_WORDS_GETWORD_H
 
+#include "words/wordlist.h"
+
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 // The program's own word extractor: the pieces of a text between single
@@ -13,6 +14,6 @@ QString GetWord(QStringView text, qsizetype wordNumber, QChar separator);
 
 // What the "&Function" command lists: GetWord(text, n, separator) for
 // n = 1, 2, ... up to and including the first empty result, in one pass.
-QStringList functionListing(QStringView text, QChar separator);
+WordList functionListing(const QString &text, QChar separator);
 
 #endif // TARVOLIN_WORDS_GETWORD_H

@@ -2,20 +2,14 @@
 
 #include "words/pieces.h"
 
-QStringList spaceSplit(QStringView text)
+WordList spaceSplit(const QString &text)
 {
-    QStringList pieces;
     if (text.isEmpty())
-        return pieces;
-    pieces.reserve(text.count(u' ') + 1);
-    Words::forEachPiece(text, u' ', [&pieces](QStringView piece) {
-        pieces.append(piece.toString());
+        return {};
+    WordList pieces(text, text.count(u' ') + 1);
+    Words::forEachPiece(pieces.source(), u' ', [&pieces](QStringView piece) {
+        pieces.appendPiece(piece);
         return true;
     });
     return pieces;
-}
-
-QString joinWords(const QStringList &pieces, QStringView glue)
-{
-    return pieces.join(glue);
 }

@@ -1,15 +1,12 @@
 #ifndef TARVOLIN_WORDS_SPACESPLIT_H
 #define TARVOLIN_WORDS_SPACESPLIT_H
 
+#include "words/wordlist.h"
+
 #include <QString>
-#include <QStringList>
-#include <QStringView>
 
 // All pieces of text cut at every single space, empty pieces included.
 // The empty text has no pieces at all.
-QStringList spaceSplit(QStringView text);
-
-// The pieces with glue between every two neighbours.
-QString joinWords(const QStringList &pieces, QStringView glue);
+WordList spaceSplit(const QString &text);
 
 #endif // TARVOLIN_WORDS_SPACESPLIT_H
