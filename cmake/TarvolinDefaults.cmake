@@ -21,3 +21,11 @@ target_compile_definitions(tarvolin_defaults INTERFACE
 function(tarvolin_apply_defaults target)
     target_link_libraries(${target} PRIVATE Tarvolin::defaults)
 endfunction()
+
+# AddressSanitizer with leak checks and UndefinedBehaviorSanitizer on our own code.
+option(TARVOLIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(TARVOLIN_SANITIZE)
+    set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_compile_options(tarvolin_defaults INTERFACE ${sanitize})
+    target_link_options(tarvolin_defaults INTERFACE ${sanitize})
+endif()
