@@ -29,3 +29,15 @@ if(TARVOLIN_SANITIZE)
     target_compile_options(tarvolin_defaults INTERFACE ${sanitize})
     target_link_options(tarvolin_defaults INTERFACE ${sanitize})
 endif()
+
+# Coverage-guided fuzzing with libFuzzer (clang only); everything of ours is instrumented.
+option(TARVOLIN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(TARVOLIN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TARVOLIN_FUZZ needs clang (CXX=clang++)")
+    endif()
+    set(fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_compile_options(tarvolin_defaults INTERFACE ${fuzz})
+    target_link_options(tarvolin_defaults INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,13 +1,10 @@
 #include "window/frmmain.h"
+#include "windowdriver.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -45,30 +42,11 @@ private:
     template<typename T = QWidget>
     T *child(const char *name) const
     {
-        auto *widget = window->findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
+        return WindowDriver::control<T>(window.get(), name);
     }
-    QStringList listItems() const;
+    QStringList listItems() const { return WindowDriver::listItems(window.get()); }
     // Runs the event loop until the program ends, as main() does; returns its exit code.
     int runUntilProgramEnds(const std::function<void()> &action);
-
-    // What the open message box showed; gathered first, so that the box is always closed.
-    struct SeenBox
-    {
-        QString title;
-        QString text;
-        Qt::TextFormat format = Qt::AutoText;
-        QMessageBox::Icon icon = QMessageBox::Question;
-        int buttonCount = 0;
-        bool found = false;
-        bool modal = false;
-        bool fitsScreen = false;
-        bool okVisible = false;
-    };
-    // Presses button, reads the modal box it opens, then dismisses the box with dismiss.
-    SeenBox readModalBox(QPushButton *button, const std::function<void(QWidget *)> &dismiss);
 
     std::unique_ptr<frmMain> window;
 };
@@ -85,15 +63,6 @@ void tst_frmMain::cleanup()
     window.reset();
 }
 
-QStringList tst_frmMain::listItems() const
-{
-    const QAbstractItemModel *model = child<QListView>("lstString")->model();
-    QStringList items;
-    for (int row = 0; row < model->rowCount(); ++row)
-        items.append(model->index(row, 0).data().toString());
-    return items;
-}
-
 int tst_frmMain::runUntilProgramEnds(const std::function<void()> &action)
 {
     QTimer::singleShot(0, window.get(), action);
@@ -103,43 +72,6 @@ int tst_frmMain::runUntilProgramEnds(const std::function<void()> &action)
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
     watchdog.start(10000);
     return QApplication::exec();
-}
-
-tst_frmMain::SeenBox tst_frmMain::readModalBox(QPushButton *button,
-                                               const std::function<void(QWidget *)> &dismiss)
-{
-    SeenBox seen;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box || seen.found)
-            return;
-        seen.found = true;
-        poll.stop();
-        seen.title = box->windowTitle();
-        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
-        seen.buttonCount = int(buttons.size());
-        if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
-            seen.text = messageBox->text();
-            seen.format = messageBox->textFormat();
-            seen.icon = messageBox->icon();
-        } else if (auto *view = box->findChild<QPlainTextEdit *>()) {
-            seen.text = view->toPlainText();
-            seen.format = Qt::PlainText;
-            seen.icon = QMessageBox::NoIcon;
-        }
-        seen.modal = box->windowModality() == Qt::ApplicationModal;
-        seen.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
-        if (buttons.size() == 1) {
-            QAbstractButton *ok = buttons.first();
-            seen.okVisible = ok->isVisible()
-                    && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
-        }
-        dismiss(box);
-    });
-    poll.start(10);
-    QTest::mouseClick(button, Qt::LeftButton);
-    return seen;
 }
 
 void tst_frmMain::startState()
@@ -380,21 +312,22 @@ void tst_frmMain::joinBox()
         QTest::mouseClick(child<QPushButton>("cmdSplit"), Qt::LeftButton);
     const QStringList listed = listItems();
 
-    const SeenBox seen = readModalBox(child<QPushButton>("cmdJoin"), [dismissal](QWidget *box) {
-        switch (dismissal) {
-        case 0:
-            QTest::mouseClick(box->findChild<QAbstractButton *>(), Qt::LeftButton);
-            break;
-        case 1:
-            QTest::keyClick(box, Qt::Key_Return);
-            break;
-        case 2:
-            QTest::keyClick(box, Qt::Key_Escape);
-            break;
-        default:
-            box->close();
-        }
-    });
+    const WindowDriver::SeenBox seen = WindowDriver::pressAndReadModalBox(
+            child<QPushButton>("cmdJoin"), [dismissal](QWidget *box) {
+                switch (dismissal) {
+                case 0:
+                    QTest::mouseClick(box->findChild<QAbstractButton *>(), Qt::LeftButton);
+                    break;
+                case 1:
+                    QTest::keyClick(box, Qt::Key_Return);
+                    break;
+                case 2:
+                    QTest::keyClick(box, Qt::Key_Escape);
+                    break;
+                default:
+                    box->close();
+                }
+            });
     QVERIFY(seen.found);
     QCOMPARE(seen.title, u"Tarvolin"_s);
     QCOMPARE(seen.text, message);
@@ -415,8 +348,10 @@ void tst_frmMain::longJoinFitsScreen()
     child<QLineEdit>("txtString")->setText(longest);
     QTest::mouseClick(child<QPushButton>("cmdSplit"), Qt::LeftButton);
 
-    const SeenBox seen = readModalBox(child<QPushButton>("cmdJoin"),
-                                      [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    const WindowDriver::SeenBox seen
+            = WindowDriver::pressAndReadModalBox(child<QPushButton>("cmdJoin"), [](QWidget *box) {
+                  QTest::keyClick(box, Qt::Key_Escape);
+              });
     QVERIFY(seen.found);
     QCOMPARE(seen.text, QString(longest).replace(u' ', u';'));
     QCOMPARE(seen.title, u"Tarvolin"_s);

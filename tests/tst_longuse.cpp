@@ -1,0 +1,129 @@
+// Thousands of presses in mixed order on varied texts: the window keeps answering and
+// the list always holds exactly what the last commands put there.
+#include "window/frmmain.h"
+#include "windowdriver.h"
+
+#include <QLineEdit>
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+
+class tst_LongUse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mixedPresses();
+};
+
+namespace {
+
+// Plain restatements of what each method shows, built on QString::split alone.
+QStringList pieces(const QString &text)
+{
+    return text.split(u' ');
+}
+
+QStringList expectedFunction(const QString &text)
+{
+    QStringList listed;
+    for (const QString &piece : pieces(text)) {
+        listed.append(piece);
+        if (piece.isEmpty())
+            return listed;
+    }
+    return listed << QString();
+}
+
+QStringList expectedSplit(const QString &text)
+{
+    return text.isEmpty() ? QStringList() : pieces(text);
+}
+
+QStringList expectedAwk(QString text)
+{
+    text.replace(u'\t', u' ').replace(u'\n', u' ');
+    return text.split(u' ', Qt::SkipEmptyParts);
+}
+
+QString randomText(QRandomGenerator &random)
+{
+    static const QStringList parts{u"a"_s,
+                                   u"kat"_s,
+                                   u" "_s,
+                                   u" "_s,
+                                   u"  "_s,
+                                   u"\t"_s,
+                                   u"\n"_s,
+                                   u"&"_s,
+                                   u"<b>"_s,
+                                   u"\U0001F408"_s,
+                                   u"e\u0301"_s,
+                                   u"\u05E9"_s,
+                                   QString(QChar(0xD800))};
+    QString text;
+    for (int n = random.bounded(12); n > 0; --n)
+        text += parts.at(random.bounded(int(parts.size())));
+    return text;
+}
+
+} // namespace
+
+void tst_LongUse::mixedPresses()
+{
+    using namespace WindowDriver;
+    frmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *txtString = control<QLineEdit>(&window, "txtString");
+
+    const char *const buttons[]
+            = {"cmdAwk",        "cmdFunction",        "cmdSplit",        "cmdClear",
+               "cmdPositieAwk", "cmdPositieFunction", "cmdPositieSplit", "cmdJoin"};
+    QRandomGenerator random(6);
+    QStringList list;
+    QStringList stored;
+    int joins = 0;
+
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 7 == 0)
+            txtString->setText(randomText(random));
+        const QString text = txtString->text();
+        const QByteArray button = buttons[random.bounded(int(std::size(buttons)))];
+
+        if (button == "cmdJoin") {
+            const SeenBox box = pressAndReadModalBox(control<QAbstractButton>(&window, "cmdJoin"),
+                                                     [](QWidget *box) { box->close(); });
+            QVERIFY2(box.found, qPrintable(u"press %1"_s.arg(i)));
+            QCOMPARE(box.text, stored.join(u';'));
+            ++joins;
+            continue;
+        }
+        press(&window, button.constData());
+        if (button == "cmdAwk")
+            list = expectedAwk(text);
+        else if (button == "cmdFunction")
+            list = expectedFunction(text);
+        else if (button == "cmdSplit")
+            list = stored = expectedSplit(text);
+        else if (button == "cmdClear")
+            list.clear();
+        else if (button == "cmdPositieAwk")
+            list.append(u"2 "_s + expectedAwk(text).value(1));
+        else
+            list.append(u"2 "_s + pieces(text).value(1));
+
+        const QStringList shown = listItems(&window);
+        if (shown != list)
+            QFAIL(qPrintable(u"press %1 (%2) on \"%3\": list differs"_s.arg(i).arg(
+                    QString::fromLatin1(button), text)));
+    }
+    QVERIFY(joins > 0);
+    QVERIFY(window.isVisible());
+
+    press(&window, "cmdExit");
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(tst_LongUse)
+#include "tst_longuse.moc"

@@ -1,0 +1,97 @@
+#ifndef TARVOLIN_TESTS_WINDOWDRIVER_H
+#define TARVOLIN_TESTS_WINDOWDRIVER_H
+
+// Helpers for driving the real main window in GUI tests.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace WindowDriver {
+
+template<typename T = QWidget>
+T *control(const QWidget *window, const char *name)
+{
+    auto *widget = window->findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control named %s", name);
+    return widget;
+}
+
+inline QStringList listItems(const QWidget *window)
+{
+    const QAbstractItemModel *model = control<QListView>(window, "lstString")->model();
+    QStringList items;
+    items.reserve(model->rowCount());
+    for (int row = 0; row < model->rowCount(); ++row)
+        items.append(model->index(row, 0).data().toString());
+    return items;
+}
+
+inline void press(const QWidget *window, const char *button)
+{
+    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+// What an open message box showed; read before the box is closed, so that it always closes.
+struct SeenBox
+{
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::Question;
+    int buttonCount = 0;
+    bool found = false;
+    bool modal = false;
+    bool fitsScreen = false;
+    bool okVisible = false;
+};
+
+// Presses button, reads the modal box it opens and dismisses the box with dismiss.
+inline SeenBox pressAndReadModalBox(QAbstractButton *button,
+                                    const std::function<void(QWidget *)> &dismiss)
+{
+    SeenBox seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || seen.found)
+            return;
+        seen.found = true;
+        poll.stop();
+        seen.title = box->windowTitle();
+        const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
+        seen.buttonCount = int(buttons.size());
+        if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
+            seen.text = messageBox->text();
+            seen.format = messageBox->textFormat();
+            seen.icon = messageBox->icon();
+        } else if (auto *view = box->findChild<QPlainTextEdit *>()) {
+            seen.text = view->toPlainText();
+            seen.format = Qt::PlainText;
+            seen.icon = QMessageBox::NoIcon;
+        }
+        seen.modal = box->windowModality() == Qt::ApplicationModal;
+        seen.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
+        if (buttons.size() == 1) {
+            QAbstractButton *ok = buttons.first();
+            seen.okVisible = ok->isVisible()
+                    && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+        }
+        dismiss(box);
+    });
+    poll.start(0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return seen;
+}
+
+} // namespace WindowDriver
+
+#endif // TARVOLIN_TESTS_WINDOWDRIVER_H
