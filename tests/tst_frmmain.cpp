@@ -94,6 +94,13 @@ void tst_frmMain::windowFrame()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // Run with QT_SCALE_FACTOR too: the window keeps its logical size and grows in device pixels.
+    const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+            : 1.0;
+    QCOMPARE(window->devicePixelRatio(), scale);
+    QCOMPARE(window->grab().size(), QSize(406, 324) * scale);
 }
 
 void tst_frmMain::controls_data()
@@ -139,6 +146,7 @@ void tst_frmMain::controls()
         geometry.setSize(label->sizeHint());
     }
     QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->grab().size(), geometry.size() * control->devicePixelRatio());
 }
 
 void tst_frmMain::tabOrder()

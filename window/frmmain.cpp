@@ -78,6 +78,20 @@ frmMain::frmMain(QWidget *parent)
 
     m_vsAwk1->setObjectName(u"vsAwk1"_s);
 
+    txtString->setAccessibleName(tr("Sentence"));
+    lstString->setAccessibleName(tr("Words"));
+    // The two columns share captions; the tooltips, which screen readers read as the
+    // description too, tell the buttons apart.
+    cmdAwk->setToolTip(tr("List every word, cut by the awk-style field splitter"));
+    cmdFunction->setToolTip(tr("List every word, cut by GetWord"));
+    cmdSplit->setToolTip(tr("List every word, cut at each space, and keep them for Join"));
+    cmdExit->setToolTip(tr("Close the program"));
+    cmdClear->setToolTip(tr("Empty the list"));
+    cmdPositieAwk->setToolTip(tr("Add the second word, cut by the awk-style field splitter"));
+    cmdPositieFunction->setToolTip(tr("Add the second word, cut by GetWord"));
+    cmdPositieSplit->setToolTip(tr("Add the second word, cut at each space"));
+    cmdJoin->setToolTip(tr("Show the words of the last Split joined with semicolons"));
+
     QWidget *const tabOrder[] = {txtString,          lstString,       cmdAwk,   cmdFunction,
                                  cmdSplit,           cmdExit,         cmdClear, cmdPositieAwk,
                                  cmdPositieFunction, cmdPositieSplit, cmdJoin};
