@@ -29,15 +29,6 @@ Qt::ItemFlags ResultListModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-QStringList ResultListModel::items() const
-{
-    QStringList texts;
-    texts.reserve(m_rows.size());
-    for (const QStringView row : m_rows)
-        texts.append(row.toString());
-    return texts;
-}
-
 void ResultListModel::append(const WordList &items)
 {
     if (items.isEmpty())

@@ -21,8 +21,6 @@ public:
     bool isEmpty() const { return m_pieces.isEmpty(); }
     QStringView at(qsizetype i) const { return m_pieces.at(i); }
     const QList<QStringView> &pieces() const { return m_pieces; }
-    QList<QStringView>::const_iterator begin() const { return m_pieces.cbegin(); }
-    QList<QStringView>::const_iterator end() const { return m_pieces.cend(); }
 
     QStringList toStringList() const;
     QString join(QStringView glue) const;
@@ -31,11 +29,6 @@ public:
     explicit WordList(const QString &source, qsizetype reserve = 0);
     void appendPiece(QStringView piece) { m_pieces.append(piece); }
     const QString &source() const { return m_source; }
-
-    friend bool operator==(const WordList &a, const WordList &b)
-    {
-        return a.m_pieces == b.m_pieces;
-    }
 
 private:
     QString m_source;
