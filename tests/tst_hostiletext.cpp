@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +117,17 @@ void tst_HostileText::allButtons()
     QCOMPARE(listItems(&window), QStringList());
     press(&window, "cmdSplit");
     QCOMPARE(listItems(&window), split);
+
+    // Every row is painted on one line, with each character still there.
+    auto *list = control<QListView>(&window, "lstString");
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QString item = list->model()->index(row, 0).data().toString();
+        const QString painted = static_cast<QStyledItemDelegate *>(list->itemDelegate())
+                                        ->displayText(item, QLocale());
+        QCOMPARE(painted.size(), item.size());
+        for (const QChar c : painted)
+            QVERIFY2(c.unicode() >= 0x20 && c != QChar::LineSeparator, qPrintable(painted));
+    }
 
     const SeenBox box = pressAndReadModalBox(control<QAbstractButton>(&window, "cmdJoin"),
                                              [](QWidget *box) { box->close(); });

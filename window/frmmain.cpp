@@ -5,6 +5,7 @@
 #include "commands/splitcommands.h"
 #include "fieldsplitter/fieldsplitter.h"
 #include "window/messagebox.h"
+#include "window/resultitemdelegate.h"
 #include "window/resultlistmodel.h"
 
 #include <QCloseEvent>
@@ -65,6 +66,7 @@ frmMain::frmMain(QWidget *parent)
     lstString->setObjectName(u"lstString"_s);
     lstString->setGeometry(px(120), px(600), px(2895), px(4155));
     lstString->setModel(m_lstStringItems);
+    lstString->setItemDelegate(new ResultItemDelegate(lstString));
     lstString->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line of text: uniform rows keep long listings fast to lay out and scroll.
     lstString->setUniformItemSizes(true);
