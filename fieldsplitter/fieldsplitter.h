@@ -27,8 +27,6 @@ public:
     void putProperty(FieldSplitterDispId id, const QVariant &value) override;
     QVariant getProperty(FieldSplitterDispId id, const QVariant &argument = {}) override;
 
-    QString separator() const { return m_separator; }
-    QString text() const { return m_text; }
     qsizetype fieldCount();
     QString field(qsizetype number);
 
