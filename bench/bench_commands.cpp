@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 // The list commands on the real window at the longest text the box holds,
 // against the floor: the same items put into a bare list widget as fast as Qt allows.
 #include "benchtexts.h"
@@ -13,6 +15,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qsizetype Longest = 32767;
@@ -21,10 +25,9 @@ frmMain *window = nullptr;
 
 void command(benchmark::State &state, const char *button)
 {
-    window->findChild<QLineEdit *>(QStringLiteral("txtString"))
-            ->setText(BenchTexts::worstCase(Longest));
+    window->findChild<QLineEdit *>(u"txtString"_s)->setText(BenchTexts::worstCase(Longest));
     auto *press = window->findChild<QPushButton *>(QString::fromLatin1(button));
-    auto *list = window->findChild<QListView *>(QStringLiteral("lstString"));
+    auto *list = window->findChild<QListView *>(u"lstString"_s);
     for (auto _ : state) {
         press->click();
         // Let the list lay itself out and paint, as it would for the user.
@@ -39,7 +42,7 @@ void floor(benchmark::State &state)
     list.setUniformItemSizes(true);
     list.resize(193, 277);
     list.show();
-    QStringList items = QStringList(Longest / 2 + 1, QStringLiteral("a"));
+    QStringList items = QStringList(Longest / 2 + 1, u"a"_s);
     items.last().clear();
     for (auto _ : state) {
         list.clear();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 // The word logic on growing texts, with a complexity fit per method and shape.
 #include "benchtexts.h"
 #include "fieldsplitter/fieldsplitter.h"
@@ -5,6 +7,8 @@
 #include "words/spacesplit.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -14,7 +18,7 @@ void functionListing(benchmark::State &state, TextMaker make)
 {
     const QString text = make(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(functionListing(text, u' '));
+        benchmark::DoNotOptimize(Words::functionListing(text, u' '));
     state.SetComplexityN(state.range(0));
 }
 
@@ -22,13 +26,13 @@ void split(benchmark::State &state, TextMaker make)
 {
     const QString text = make(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(spaceSplit(text));
+        benchmark::DoNotOptimize(Words::spaceSplit(text));
     state.SetComplexityN(state.range(0));
 }
 
 void join(benchmark::State &state, TextMaker make)
 {
-    const WordList pieces = spaceSplit(make(state.range(0)));
+    const Words::WordList pieces = Words::spaceSplit(make(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(pieces.join(u";"));
     state.SetComplexityN(state.range(0));
@@ -40,7 +44,7 @@ void fieldSplitter(benchmark::State &state, TextMaker make)
     const QString text = make(state.range(0));
     FieldSplitter splitter;
     for (auto _ : state) {
-        splitter.putProperty(FieldSplitterDispId::Separator, QStringLiteral(" "));
+        splitter.putProperty(FieldSplitterDispId::Separator, u" "_s);
         splitter.putProperty(FieldSplitterDispId::Text, QString(text.constData(), text.size()));
         const qlonglong count = splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong();
         for (qlonglong i = 1; i <= count; ++i)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_BENCH_BENCHTEXTS_H
 #define TARVOLIN_BENCH_BENCHTEXTS_H
 
@@ -5,10 +7,12 @@
 
 namespace BenchTexts {
 
+using namespace Qt::StringLiterals;
+
 // 'a a a ...': one word per two characters, the most words a text can hold.
 inline QString worstCase(qsizetype length)
 {
-    QString text = QStringLiteral("a ").repeated((length + 1) / 2);
+    QString text = u"a "_s.repeated((length + 1) / 2);
     text.truncate(length);
     return text;
 }
@@ -16,7 +20,7 @@ inline QString worstCase(qsizetype length)
 // The start-up sentence over and over.
 inline QString sampleRepeated(qsizetype length)
 {
-    const QString sample = QStringLiteral("De kat krabt de krullen van de trap ");
+    const QString sample = u"De kat krabt de krullen van de trap "_s;
     QString text = sample.repeated(length / sample.size() + 1);
     text.truncate(length);
     return text;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: MIT
 # Settings shared by every target of our own; never applied to third-party code.
 
 add_library(tarvolin_defaults INTERFACE)
@@ -16,28 +18,29 @@ target_compile_definitions(tarvolin_defaults INTERFACE
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER)
+if(WIN32)
+    # Keeps <windows.h>, which Qt's headers may pull in, from defining min, max and friends.
+    target_compile_definitions(tarvolin_defaults INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
 
-# Links the shared settings PRIVATE, so they never leak to whoever links the target.
-function(tarvolin_apply_defaults target)
-    target_link_libraries(${target} PRIVATE Tarvolin::defaults)
-endfunction()
-
-# AddressSanitizer with leak checks and UndefinedBehaviorSanitizer on our own code.
-option(TARVOLIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(TARVOLIN_SANITIZE)
     set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(tarvolin_defaults INTERFACE ${sanitize})
     target_link_options(tarvolin_defaults INTERFACE ${sanitize})
 endif()
 
-# Coverage-guided fuzzing with libFuzzer (clang only); everything of ours is instrumented.
-option(TARVOLIN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(TARVOLIN_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        message(FATAL_ERROR "TARVOLIN_FUZZ needs clang (CXX=clang++)")
+        message(FATAL_ERROR "TARVOLIN_FUZZ needs clang (CXX=clang++, or the fuzz preset)")
     endif()
+    # Everything of ours is instrumented for coverage; the fuzz targets link libFuzzer itself.
     set(fuzz -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
         -fno-omit-frame-pointer)
     target_compile_options(tarvolin_defaults INTERFACE ${fuzz})
     target_link_options(tarvolin_defaults INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Links the shared settings PRIVATE, so they never leak to whoever links the target.
+function(tarvolin_apply_defaults target)
+    target_link_libraries(${target} PRIVATE Tarvolin::defaults)
+endfunction()

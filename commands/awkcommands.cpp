@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "commands/awkcommands.h"
 
 #include "commands/windowoperations.h"
 #include "fieldsplitter/fieldsplitterdispatch.h"
 #include "words/positionline.h"
+
+using namespace Qt::StringLiterals;
+using namespace Words;
 
 namespace Commands {
 
@@ -12,7 +17,7 @@ namespace {
 FieldSplitterDispatch &loadText(WindowOperations &window)
 {
     FieldSplitterDispatch &splitter = window.vsAwk1();
-    splitter.putProperty(FieldSplitterDispId::Separator, QStringLiteral(" "));
+    splitter.putProperty(FieldSplitterDispId::Separator, u" "_s);
     splitter.putProperty(FieldSplitterDispId::Text, window.text());
     return splitter;
 }

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_COMMANDS_AWKCOMMANDS_H
 #define TARVOLIN_COMMANDS_AWKCOMMANDS_H
 
-class WindowOperations;
-
 namespace Commands {
+
+class WindowOperations;
 
 // "&Awk": clears the list and lists every field the window's field splitter yields.
 void listAwk(WindowOperations &window);

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "commands/functioncommands.h"
 
 #include "commands/windowoperations.h"
 #include "words/getword.h"
 #include "words/positionline.h"
+
+using namespace Words;
 
 namespace Commands {
 

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_COMMANDS_FUNCTIONCOMMANDS_H
 #define TARVOLIN_COMMANDS_FUNCTIONCOMMANDS_H
 
-class WindowOperations;
-
 namespace Commands {
+
+class WindowOperations;
 
 // "&Function": clears the list, then lists every word GetWord yields,
 // up to and including the first empty one.

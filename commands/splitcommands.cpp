@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "commands/splitcommands.h"
 
 #include "commands/windowoperations.h"
 #include "words/positionline.h"
 #include "words/spacesplit.h"
+
+using namespace Words;
 
 namespace Commands {
 

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_COMMANDS_SPLITCOMMANDS_H
 #define TARVOLIN_COMMANDS_SPLITCOMMANDS_H
 
-class WindowOperations;
-
 namespace Commands {
+
+class WindowOperations;
 
 // "&Split": clears the list, stores the space-split pieces in arrWords and lists them.
 void listSplit(WindowOperations &window);

@@ -1,4 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "fieldsplitter/fieldsplitter.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,6 +37,7 @@ void splitAtEach(QStringView text, QStringView separator, QList<QStringView> &fi
 
 FieldSplitter::FieldSplitter(QObject *parent)
     : QObject(parent)
+    , m_separator(u" "_s)
 { }
 
 void FieldSplitter::putProperty(FieldSplitterDispId id, const QVariant &value)
@@ -87,6 +92,7 @@ void FieldSplitter::setSeparator(const QString &separator)
     if (separator == m_separator)
         return;
     m_separator = separator;
+    m_fields.clear();
     m_split = false;
 }
 
@@ -95,7 +101,9 @@ void FieldSplitter::setText(const QString &text)
     // Compare data pointers first: writing the same shared text again is common and costs nothing.
     if (text.isSharedWith(m_text) || text == m_text)
         return;
-    m_text = text;
+    // Fields are views into the text: keep a copy of characters the caller may free.
+    m_text = text.data_ptr().isMutable() ? text : QString(text.constData(), text.size());
+    m_fields.clear();
     m_split = false;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_FIELDSPLITTER_FIELDSPLITTER_H
 #define TARVOLIN_FIELDSPLITTER_FIELDSPLITTER_H
 
@@ -27,17 +29,16 @@ public:
     void putProperty(FieldSplitterDispId id, const QVariant &value) override;
     QVariant getProperty(FieldSplitterDispId id, const QVariant &argument = {}) override;
 
+private:
     qsizetype fieldCount();
     QString field(qsizetype number);
-
-private:
     void setSeparator(const QString &separator);
     void setText(const QString &text);
     void ensureSplit();
 
-    QString m_separator = QStringLiteral(" ");
+    QString m_separator;
     QString m_text;
-    QList<QStringView> m_fields; // views into m_text, valid while m_split holds
+    QList<QStringView> m_fields; // views into m_text, which the splitter owns; empty until split
     bool m_split = true;
 };
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_TESTS_FAKEWINDOW_H
 #define TARVOLIN_TESTS_FAKEWINDOW_H
 
@@ -5,7 +7,7 @@
 #include "fieldsplitter/fieldsplitter.h"
 
 // A window without widgets, for running the command procedures directly.
-class FakeWindow : public WindowOperations
+class FakeWindow : public Commands::WindowOperations
 {
 public:
     explicit FakeWindow(const QString &text = {}, FieldSplitterDispatch *splitter = nullptr)
@@ -14,7 +16,7 @@ public:
     { }
 
     QString text() const override { return input; }
-    void appendItems(const WordList &items) override
+    void appendItems(const Words::WordList &items) override
     {
         list += items.toStringList();
         ++appendCalls;
@@ -24,14 +26,14 @@ public:
         list.clear();
         ++clearCalls;
     }
-    WordList arrWords() const override { return words; }
-    void setArrWords(const WordList &newWords) override { words = newWords; }
+    Words::WordList arrWords() const override { return words; }
+    void setArrWords(const Words::WordList &newWords) override { words = newWords; }
     FieldSplitterDispatch &vsAwk1() override { return *splitter; }
     void showMessage(const QString &message) override { messages.append(message); }
 
     QString input;
     QStringList list;
-    WordList words;
+    Words::WordList words;
     QStringList messages;
     int clearCalls = 0;
     int appendCalls = 0;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 // What a screen reader learns from the window through Qt's accessibility interface.
 #include "window/frmmain.h"
 #include "windowdriver.h"

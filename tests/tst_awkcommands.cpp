@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "commands/awkcommands.h"
 #include "fakewindow.h"
 
 #include <QTest>
+
+using namespace Words;
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "fieldsplitter/fieldsplitter.h"
 
 #include <QTest>
@@ -86,13 +88,19 @@ void tst_FieldSplitter::countBeforeAnyText()
 void tst_FieldSplitter::rereadsAfterChange()
 {
     FieldSplitter splitter;
+    const auto count = [&splitter] {
+        return splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong();
+    };
+    const auto field = [&splitter](qlonglong number) {
+        return splitter.getProperty(FieldSplitterDispId::Field, number).toString();
+    };
     splitter.putProperty(FieldSplitterDispId::Text, u"a,b c"_s);
-    QCOMPARE(splitter.fieldCount(), 2);
+    QCOMPARE(count(), 2);
     splitter.putProperty(FieldSplitterDispId::Separator, u","_s);
-    QCOMPARE(splitter.field(2), u"b c"_s);
+    QCOMPARE(field(2), u"b c"_s);
     splitter.putProperty(FieldSplitterDispId::Text, u"x,y,z"_s);
-    QCOMPARE(splitter.fieldCount(), 3);
-    QCOMPARE(splitter.field(3), u"z"_s);
+    QCOMPARE(count(), 3);
+    QCOMPARE(field(3), u"z"_s);
 }
 
 QTEST_APPLESS_MAIN(tst_FieldSplitter)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "window/frmmain.h"
 #include "windowdriver.h"
 
@@ -139,7 +141,6 @@ void tst_frmMain::controls()
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), caption);
         QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
@@ -229,11 +230,25 @@ void tst_frmMain::closeBoxEndsProgram()
 
 void tst_frmMain::enterStartsNothing()
 {
-    auto *txtString = child<QLineEdit>("txtString");
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(txtString, key);
+    // No default button: Enter in the text box or the list presses nothing...
+    for (const char *name : {"txtString", "lstString"}) {
+        QWidget *control = child(name);
+        control->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(control, key);
+    }
     QVERIFY(window->isVisible());
     QCOMPARE(listItems(), QStringList());
+
+    // ...while on a focused button it presses that button, as Space does.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        auto *positie = child<QPushButton>("cmdPositieFunction");
+        positie->setFocus();
+        QSignalSpy clicked(positie, &QPushButton::clicked);
+        QTest::keyClick(positie, key);
+        QCOMPARE(clicked.size(), 1);
+    }
+    QCOMPARE(listItems(), QStringList(3, u"2 kat"_s));
 }
 
 void tst_frmMain::clearEmptiesListOnly()

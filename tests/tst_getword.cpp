@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "words/getword.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+using namespace Words;
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 // Whatever text is pasted, every button shows it code unit for code unit.
 #include "window/frmmain.h"
 #include "windowdriver.h"

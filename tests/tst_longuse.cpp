@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 // Thousands of presses in mixed order on varied texts: the window keeps answering and
 // the list always holds exactly what the last commands put there.
 #include "window/frmmain.h"

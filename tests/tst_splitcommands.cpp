@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "commands/splitcommands.h"
 #include "fakewindow.h"
 #include "words/spacesplit.h"
 
 #include <QTest>
+
+using namespace Words;
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_TESTS_WINDOWDRIVER_H
 #define TARVOLIN_TESTS_WINDOWDRIVER_H
 

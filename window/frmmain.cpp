@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "window/frmmain.h"
 
 #include "commands/awkcommands.h"
 #include "commands/functioncommands.h"
 #include "commands/splitcommands.h"
 #include "fieldsplitter/fieldsplitter.h"
-#include "window/messagebox.h"
+#include "window/messagedialog.h"
 #include "window/resultitemdelegate.h"
 #include "window/resultlistmodel.h"
 
@@ -122,8 +124,9 @@ QPushButton *frmMain::addButton(const QString &name, const QString &caption, int
     auto *button = new QPushButton(caption, this);
     button->setObjectName(name);
     button->setGeometry(left, top, ButtonWidth, ButtonHeight);
-    // A plain window has no default button: Enter presses nothing.
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does; the window has no default
+    // button, so Enter anywhere else presses nothing.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -150,9 +153,15 @@ QString frmMain::text() const
     return txtString->text();
 }
 
-void frmMain::appendItems(const WordList &items)
+void frmMain::appendItems(const Words::WordList &items)
 {
+    const bool wasEmpty = m_lstStringItems->rowCount() == 0;
     m_lstStringItems->append(items);
+    // A listing is read from its first row; a line added below it must come into view.
+    if (wasEmpty)
+        lstString->scrollToTop();
+    else
+        lstString->scrollTo(m_lstStringItems->index(m_lstStringItems->rowCount() - 1));
 }
 
 void frmMain::clear()
@@ -160,12 +169,12 @@ void frmMain::clear()
     cmdClear_Click();
 }
 
-WordList frmMain::arrWords() const
+Words::WordList frmMain::arrWords() const
 {
     return m_arrWords;
 }
 
-void frmMain::setArrWords(const WordList &words)
+void frmMain::setArrWords(const Words::WordList &words)
 {
     m_arrWords = words;
 }
@@ -177,7 +186,7 @@ FieldSplitterDispatch &frmMain::vsAwk1()
 
 void frmMain::showMessage(const QString &message)
 {
-    MessageBox::show(this, u"Tarvolin"_s, message);
+    MessageDialog::show(this, u"Tarvolin"_s, message);
 }
 
 void frmMain::cmdAwk_Click()

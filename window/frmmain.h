@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_WINDOW_FRMMAIN_H
 #define TARVOLIN_WINDOW_FRMMAIN_H
 
@@ -13,14 +15,17 @@
 
 #include <QWidget>
 
-class FieldSplitter;
+QT_BEGIN_NAMESPACE
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+QT_END_NAMESPACE
+
+class FieldSplitter;
 class ResultListModel;
 
-class frmMain : public QWidget, public WindowOperations
+class frmMain : public QWidget, public Commands::WindowOperations
 {
     Q_OBJECT
 
@@ -29,10 +34,10 @@ public:
 
     // WindowOperations
     QString text() const override;
-    void appendItems(const WordList &items) override;
+    void appendItems(const Words::WordList &items) override;
     void clear() override;
-    WordList arrWords() const override;
-    void setArrWords(const WordList &words) override;
+    Words::WordList arrWords() const override;
+    void setArrWords(const Words::WordList &words) override;
     FieldSplitterDispatch &vsAwk1() override;
     void showMessage(const QString &message) override;
 
@@ -69,7 +74,7 @@ private:
     QPushButton *cmdJoin;
     ResultListModel *m_lstStringItems;
     FieldSplitter *m_vsAwk1;
-    WordList m_arrWords;
+    Words::WordList m_arrWords;
 };
 
 #endif // TARVOLIN_WINDOW_FRMMAIN_H

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "window/frmmain.h"
+#include "window/startup.h"
 
 #include <QApplication>
 
@@ -6,10 +9,17 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
+    // Chosen before the application exists: Qt reads the platform when it starts.
+    const QByteArray platform
+            = Startup::preferredPlatform(Startup::Environment::current(argc, argv));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"tarvolin"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARVOLIN_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(TARVOLIN_VERSION));
     QGuiApplication::setDesktopFileName(u"org.tarvolin.Tarvolin"_s);
+    Startup::installTranslations(app);
 
     frmMain window;
     window.show();

@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_WINDOW_RESULTITEMDELEGATE_H
 #define TARVOLIN_WINDOW_RESULTITEMDELEGATE_H
 
 #include <QStyledItemDelegate>
 
-// Paints each row of the result list on one line: control characters such as
-// tab and line feed are drawn as their visible symbols (U+2409, U+240A, ...)
-// instead of moving or hiding the text after them. The rows themselves keep
-// the exact text.
+// Paints each row of the result list on one line with every character visible:
+// control characters (tab, line feed, next line, ...) and the line and paragraph
+// separators, which would move, hide or drop the text after them, are drawn as
+// visible symbols of their own, one for one. The rows themselves keep the
+// exact text, for copying and for screen readers.
 class ResultItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

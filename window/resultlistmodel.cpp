@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "window/resultlistmodel.h"
 
 ResultListModel::ResultListModel(QObject *parent)
@@ -29,7 +31,7 @@ Qt::ItemFlags ResultListModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-void ResultListModel::append(const WordList &items)
+void ResultListModel::append(const Words::WordList &items)
 {
     if (items.isEmpty())
         return;

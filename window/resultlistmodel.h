@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_WINDOW_RESULTLISTMODEL_H
 #define TARVOLIN_WINDOW_RESULTLISTMODEL_H
 
@@ -22,7 +24,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    void append(const WordList &items);
+    void append(const Words::WordList &items);
     void clear();
 
 private:

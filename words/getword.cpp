@@ -1,6 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "words/getword.h"
 
-#include "words/pieces.h"
+#include "pieces.h"
+#include "wordlistbuilder.h"
+
+namespace Words {
 
 QString GetWord(QStringView text, qsizetype wordNumber, QChar separator)
 {
@@ -22,14 +27,15 @@ QString GetWord(QStringView text, qsizetype wordNumber, QChar separator)
 
 WordList functionListing(const QString &text, QChar separator)
 {
-    WordList words(text, text.count(separator) + 2);
-    const bool allWords
-            = Words::forEachPiece(words.source(), separator, [&words](QStringView piece) {
-                  words.appendPiece(piece);
-                  return !piece.isEmpty();
-              });
+    WordListBuilder words(text, text.count(separator) + 2);
+    const bool allWords = forEachPiece(words.source(), separator, [&words](QStringView piece) {
+        words.append(piece);
+        return !piece.isEmpty();
+    });
     // Every piece held a word: the word past the last one is empty and ends the listing.
     if (allWords)
-        words.appendPiece(QStringView());
-    return words;
+        words.append(QStringView());
+    return words.take();
 }
+
+} // namespace Words

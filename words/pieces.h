@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #ifndef TARVOLIN_WORDS_PIECES_H
 #define TARVOLIN_WORDS_PIECES_H
 

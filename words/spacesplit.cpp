@@ -1,15 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "words/spacesplit.h"
 
-#include "words/pieces.h"
+#include "pieces.h"
+#include "wordlistbuilder.h"
+
+namespace Words {
 
 WordList spaceSplit(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    WordList pieces(text, text.count(u' ') + 1);
-    Words::forEachPiece(pieces.source(), u' ', [&pieces](QStringView piece) {
-        pieces.appendPiece(piece);
+    WordListBuilder pieces(text, text.count(u' ') + 1);
+    forEachPiece(pieces.source(), u' ', [&pieces](QStringView piece) {
+        pieces.append(piece);
         return true;
     });
-    return pieces;
+    return pieces.take();
 }
+
+} // namespace Words

@@ -1,10 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 #include "words/wordlist.h"
 
-WordList::WordList(const QString &source, qsizetype reserve)
-    : m_source(source)
-{
-    m_pieces.reserve(reserve);
-}
+#include "wordlistbuilder.h"
+
+namespace Words {
 
 WordList WordList::fromStrings(const QStringList &texts)
 {
@@ -16,13 +16,13 @@ WordList WordList::fromStrings(const QStringList &texts)
     for (const QString &text : texts)
         source.append(text);
 
-    WordList list(source, texts.size());
-    const QChar *next = list.m_source.constData();
+    WordListBuilder list(source, texts.size());
+    const QChar *next = list.source().constData();
     for (const QString &text : texts) {
-        list.m_pieces.append(QStringView(next, text.size()));
+        list.append(QStringView(next, text.size()));
         next += text.size();
     }
-    return list;
+    return list.take();
 }
 
 QStringList WordList::toStringList() const
@@ -50,3 +50,5 @@ QString WordList::join(QStringView glue) const
     }
     return joined;
 }
+
+} // namespace Words

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target: properties of the word methods that hold for every UTF-16 text.
 #include "fieldsplitter/fieldsplitter.h"
 #include "words/getword.h"
@@ -7,6 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+using namespace Qt::StringLiterals;
+using namespace Words;
 
 namespace {
 
@@ -68,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     blanksAsSpaces.replace(u'\t', u' ').replace(u'\n', u' ');
     const QStringList fields = blanksAsSpaces.split(u' ', Qt::SkipEmptyParts);
     FieldSplitter splitter;
-    splitter.putProperty(FieldSplitterDispId::Separator, QStringLiteral(" "));
+    splitter.putProperty(FieldSplitterDispId::Separator, u" "_s);
     splitter.putProperty(FieldSplitterDispId::Text, text);
     const qlonglong count = splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong();
     check(count == fields.size(), "the field count is the number of blank-separated runs");
@@ -76,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(splitter.getProperty(FieldSplitterDispId::Field, i).toString() == fields.value(i - 1),
               "field i is the i-th blank-separated run, empty outside 1..count");
 
-    splitter.putProperty(FieldSplitterDispId::Separator, QStringLiteral(";"));
-    check(splitter.fieldCount() == (text.isEmpty() ? 0 : text.count(u';') + 1),
+    splitter.putProperty(FieldSplitterDispId::Separator, u";"_s);
+    check(splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong()
+                  == (text.isEmpty() ? 0 : text.count(u';') + 1),
           "any other separator splits at each occurrence");
     return 0;
 }

@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
+#include "window/messagedialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace MessageDialog {
+
+namespace {
+
+QRect availableGeometry(const QWidget *parent)
+{
+    const QScreen *screen = parent ? parent->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+int titleBarHeight(const QWidget *box)
+{
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return qMax(box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box),
+                metrics.height() + 8);
+}
+
+// The width the title needs in the title bar: its text in the title-bar font, and room for
+// as many frame buttons as a window manager may draw (menu, minimise, maximise, close).
+int titleWidth(const QWidget *box, const QString &title)
+{
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    return metrics.horizontalAdvance(title) + 4 * titleBarHeight(box) + 16;
+}
+
+// Ctrl+C copies the selected part of the text, or all of it when nothing is selected, taken
+// from the text itself rather than from what the text widget made of it.
+using Selection = std::function<std::pair<qsizetype, qsizetype>()>;
+void copyWithCtrlC(QDialog &box, const QString &text, const Selection &selection)
+{
+    auto *copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box, [text, selection] {
+        const auto [start, end] = selection();
+        const bool part = 0 <= start && start < end && end <= text.size();
+        QGuiApplication::clipboard()->setText(part ? text.sliced(start, end - start) : text);
+    });
+}
+
+void showScrolling(QWidget *parent, const QString &title, const QString &text)
+{
+    QDialog box(parent);
+    box.setObjectName(u"longMessageBox"_s);
+    box.setWindowTitle(title);
+
+    auto *view = new QPlainTextEdit(&box);
+    view->setObjectName(u"message"_s);
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->setPlainText(text);
+    view->setAccessibleName(QCoreApplication::translate("MessageDialog", "Message"));
+    copyWithCtrlC(box, text, [view] {
+        const QTextCursor cursor = view->textCursor();
+        return std::pair<qsizetype, qsizetype>(cursor.selectionStart(), cursor.selectionEnd());
+    });
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(&box);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+
+    const QRect screen = availableGeometry(parent);
+    const int width = qMax(titleWidth(&box, title), qMin(640, screen.width() * 4 / 5));
+    box.resize(qMin(width, screen.width() * 4 / 5), qMin(480, screen.height() * 4 / 5));
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    box.exec();
+}
+
+} // namespace
+
+void show(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+
+    // The toolkit's box shows its text on unwrapped lines up to a soft limit of half the screen,
+    // at most 500 pixels (420 on macOS), and wraps beyond it at spaces only, so a Join message,
+    // which has none, would be cut. Whatever does not fit unwrapped goes to the scrolling box.
+    const QRect screen = availableGeometry(parent);
+#ifdef Q_OS_MACOS
+    const int softLimit = qMin(screen.width() / 2, 420);
+#else
+    const int softLimit = qMin(screen.width() / 2, 500);
+#endif
+    if (!label || !grid) {
+        showScrolling(parent, title, text);
+        return;
+    }
+    box.ensurePolished();
+    label->setWordWrap(false);
+    const QSize needed = grid->totalMinimumSize();
+    if (needed.width() > softLimit
+        || needed.height() + 2 * titleBarHeight(&box) > screen.height()) {
+        showScrolling(parent, title, text);
+        return;
+    }
+
+    // The box sizes itself to its text; keep it wide enough to show its title too.
+    grid->addItem(new QSpacerItem(titleWidth(&box, title), 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+    copyWithCtrlC(box, text, [label] {
+        const qsizetype start = label->selectionStart();
+        return std::pair<qsizetype, qsizetype>(start, start + label->selectedText().size());
+    });
+    box.button(QMessageBox::Ok)->setFocus();
+    box.exec();
+}
+
+} // namespace MessageDialog

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
+#ifndef TARVOLIN_WINDOW_STARTUP_H
+#define TARVOLIN_WINDOW_STARTUP_H
+
+#include <QByteArray>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QCoreApplication;
+QT_END_NAMESPACE
+
+namespace Startup {
+
+// What the platform choice depends on: the session's environment and the command line.
+struct Environment
+{
+    QByteArray sessionType;        // XDG_SESSION_TYPE
+    QByteArray display;            // DISPLAY
+    QByteArray waylandDisplay;     // WAYLAND_DISPLAY
+    QByteArray qpaPlatform;        // QT_QPA_PLATFORM
+    bool platformArgument = false; // -platform on the command line
+
+    static Environment current(int argc, char **argv);
+};
+
+// The platform plugins to ask Qt for, in order, or empty to leave the choice to Qt.
+// On a Wayland session with an X server beside it the window goes through X: there the
+// desktop draws the title bar and honours "no minimise, no maximise", which Qt's own
+// Wayland decorations ignore. Wayland remains the fallback; an explicit choice always wins.
+QByteArray preferredPlatform(const Environment &environment);
+
+// Installs Qt's own translations and ours for the user's locale, so the toolkit's texts
+// (the text box's context menu, the box buttons) follow the desktop's language.
+void installTranslations(QCoreApplication &application);
+
+} // namespace Startup
+
+#endif // TARVOLIN_WINDOW_STARTUP_H

@@ -1,0 +1,60 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-FileCopyrightText: 2026 The Tarvolin developers -->
+<!-- SPDX-License-Identifier: MIT -->
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Sentence</source>
+        <translation>Zin</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Woorden</translation>
+    </message>
+    <message>
+        <source>List every word, cut by the awk-style field splitter</source>
+        <translation>Elk woord tonen, opgedeeld door de awk-achtige veldsplitser</translation>
+    </message>
+    <message>
+        <source>List every word, cut by GetWord</source>
+        <translation>Elk woord tonen, opgedeeld door GetWord</translation>
+    </message>
+    <message>
+        <source>List every word, cut at each space, and keep them for Join</source>
+        <translation>Elk woord tonen, opgedeeld bij elke spatie, en bewaren voor Join</translation>
+    </message>
+    <message>
+        <source>Close the program</source>
+        <translation>Het programma sluiten</translation>
+    </message>
+    <message>
+        <source>Empty the list</source>
+        <translation>De lijst leegmaken</translation>
+    </message>
+    <message>
+        <source>Add the second word, cut by the awk-style field splitter</source>
+        <translation>Het tweede woord toevoegen, opgedeeld door de awk-achtige veldsplitser</translation>
+    </message>
+    <message>
+        <source>Add the second word, cut by GetWord</source>
+        <translation>Het tweede woord toevoegen, opgedeeld door GetWord</translation>
+    </message>
+    <message>
+        <source>Add the second word, cut at each space</source>
+        <translation>Het tweede woord toevoegen, opgedeeld bij elke spatie</translation>
+    </message>
+    <message>
+        <source>Show the words of the last Split joined with semicolons</source>
+        <translation>De woorden van de laatste Split tonen, samengevoegd met puntkomma's</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Message</source>
+        <translation>Bericht</translation>
+    </message>
+</context>
+</TS>
