@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 class tst_FieldSplitter : public QObject
@@ -15,6 +17,7 @@ private slots:
     void fields();
     void countBeforeAnyText();
     void rereadsAfterChange();
+    void fieldsOutliveRawText();
 };
 
 void tst_FieldSplitter::fields_data()
@@ -101,6 +104,22 @@ void tst_FieldSplitter::rereadsAfterChange()
     splitter.putProperty(FieldSplitterDispId::Text, u"x,y,z"_s);
     QCOMPARE(count(), 3);
     QCOMPARE(field(3), u"z"_s);
+}
+
+void tst_FieldSplitter::fieldsOutliveRawText()
+{
+    // The text's buffer goes after it was written; the fields must still read (AddressSanitizer).
+    FieldSplitter splitter;
+    {
+        const QString sample = u"De kat"_s;
+        auto buffer = std::make_unique<QChar[]>(sample.size());
+        std::copy(sample.begin(), sample.end(), buffer.get());
+        splitter.putProperty(FieldSplitterDispId::Text,
+                             QString::fromRawData(buffer.get(), sample.size()));
+        QCOMPARE(splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong(), 2);
+    }
+    QCOMPARE(splitter.getProperty(FieldSplitterDispId::Field, 2).toString(), u"kat"_s);
+    QCOMPARE(splitter.getProperty(FieldSplitterDispId::Text).toString(), u"De kat"_s);
 }
 
 QTEST_APPLESS_MAIN(tst_FieldSplitter)

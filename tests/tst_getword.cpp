@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 #include "words/getword.h"
+#include "words/spacesplit.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <memory>
 
 using namespace Words;
 
@@ -18,6 +21,7 @@ private slots:
     void getWord();
     void listingMatchesGetWord_data();
     void listingMatchesGetWord();
+    void piecesOutliveRawText();
 };
 
 void tst_GetWord::getWord_data()
@@ -102,6 +106,24 @@ void tst_GetWord::listingMatchesGetWord()
         expected.append(word);
     }
     QCOMPARE(functionListing(text, u' ').toStringList(), expected);
+}
+
+void tst_GetWord::piecesOutliveRawText()
+{
+    // The caller's buffer goes right after the cut; every piece must still read (AddressSanitizer).
+    WordList split;
+    WordList listing;
+    {
+        const QString sample = u"De kat krabt"_s;
+        auto buffer = std::make_unique<QChar[]>(sample.size());
+        std::copy(sample.begin(), sample.end(), buffer.get());
+        const QString borrowed = QString::fromRawData(buffer.get(), sample.size());
+        split = spaceSplit(borrowed);
+        listing = functionListing(borrowed, u' ');
+    }
+    QCOMPARE(split.toStringList(), (QStringList{u"De"_s, u"kat"_s, u"krabt"_s}));
+    QCOMPARE(split.at(1), u"kat");
+    QCOMPARE(listing.toStringList(), (QStringList{u"De"_s, u"kat"_s, u"krabt"_s, QString()}));
 }
 
 QTEST_APPLESS_MAIN(tst_GetWord)

@@ -5,8 +5,10 @@
 #include "windowdriver.h"
 
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +27,21 @@ QString units(std::initializer_list<char16_t> codeUnits)
 {
     return QString(reinterpret_cast<const QChar *>(std::data(codeUnits)),
                    qsizetype(codeUnits.size()));
+}
+
+// Whether c paints as a glyph of some installed font rather than as the missing-glyph box.
+bool hasGlyph(QChar c, const QFont &font)
+{
+    QTextLayout layout(QString(c), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        if (run.glyphIndexes().contains(0))
+            return false;
+    }
+    return !runs.isEmpty();
 }
 
 } // namespace
@@ -86,6 +103,11 @@ void tst_HostileText::allButtons_data()
             << mixed.join(u' ') << mixed + QStringList{QString()} << mixed << mixed
             << QStringList(3, u"2 "_s + combined) << mixed.join(u';');
 
+    const QStringList separators{u"top\u2028hidden"_s, u"para\u2029graph"_s, u"next\u0085line"_s};
+    QTest::newRow("line-and-paragraph-separators")
+            << separators.join(u' ') << separators + QStringList{QString()} << separators
+            << separators << QStringList(3, u"2 "_s + separators.at(1)) << separators.join(u';');
+
     const QStringList markup{u"<b>x</b>"_s, u"&amp;"_s, u"<i>y"_s, u"&Awk"_s, u"&&"_s};
     QTest::newRow("markup-and-ampersands")
             << markup.join(u' ') << markup + QStringList{QString()} << markup << markup
@@ -120,15 +142,22 @@ void tst_HostileText::allButtons()
     press(&window, "cmdSplit");
     QCOMPARE(listItems(&window), split);
 
-    // Every row is painted on one line, with each character still there.
+    // Every row is painted on one line, with each character still there: what would break
+    // or hide the row shows as a symbol of its own, in a font that has it.
     auto *list = control<QListView>(&window, "lstString");
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         const QString item = list->model()->index(row, 0).data().toString();
         const QString painted = static_cast<QStyledItemDelegate *>(list->itemDelegate())
                                         ->displayText(item, QLocale());
         QCOMPARE(painted.size(), item.size());
-        for (const QChar c : painted)
-            QVERIFY2(c.unicode() >= 0x20 && c != QChar::LineSeparator, qPrintable(painted));
+        for (qsizetype i = 0; i < painted.size(); ++i) {
+            const QChar c = painted.at(i);
+            QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line
+                             && c.category() != QChar::Separator_Paragraph,
+                     qPrintable(painted));
+            if (c != item.at(i))
+                QVERIFY2(hasGlyph(c, list->font()), qPrintable(QString::number(c.unicode(), 16)));
+        }
     }
 
     const SeenBox box = pressAndReadModalBox(control<QAbstractButton>(&window, "cmdJoin"),
