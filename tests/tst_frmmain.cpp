@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +37,8 @@ private slots:
     void functionButtons();
     void splitButtons();
     void awkButtons();
+    void positieLinesComeIntoView_data();
+    void positieLinesComeIntoView();
     void joinBox_data();
     void joinBox();
     void longJoinFitsScreen();
@@ -381,6 +384,43 @@ void tst_frmMain::longJoinFitsScreen()
     QCOMPARE(seen.buttonCount, 1);
     QVERIFY(seen.fitsScreen);
     QVERIFY(seen.okVisible);
+}
+
+void tst_frmMain::positieLinesComeIntoView_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QByteArray>("positie");
+    QTest::newRow("awk") << "cmdAwk"_ba
+                         << "cmdPositieAwk"_ba;
+    QTest::newRow("function") << "cmdFunction"_ba
+                              << "cmdPositieFunction"_ba;
+    QTest::newRow("split") << "cmdSplit"_ba
+                           << "cmdPositieSplit"_ba;
+}
+
+void tst_frmMain::positieLinesComeIntoView()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QByteArray, positie);
+
+    auto *lstString = child<QListView>("lstString");
+    const auto rowVisible = [lstString](int row) {
+        const QRect rect = lstString->visualRect(lstString->model()->index(row, 0));
+        return lstString->viewport()->rect().contains(rect);
+    };
+    child<QLineEdit>("txtString")->setText(u"a "_s.repeated(500));
+    for (int round = 0; round < 2; ++round) {
+        // A listing is shown from its first row, wherever the list was scrolled to before.
+        WindowDriver::press(window.get(), list.constData());
+        QVERIFY(lstString->model()->rowCount() > 400);
+        QVERIFY(rowVisible(0));
+        // A Positie line lands below the visible rows and is scrolled into view.
+        WindowDriver::press(window.get(), positie.constData());
+        const int last = lstString->model()->rowCount() - 1;
+        QCOMPARE(lstString->model()->index(last, 0).data().toString(), u"2 a"_s);
+        QVERIFY(rowVisible(last));
+        QVERIFY(!rowVisible(0));
+    }
 }
 
 QTEST_MAIN(tst_frmMain)
