@@ -90,9 +90,23 @@ void showScrolling(QWidget *parent, const QString &title, const QString &text)
     layout->addWidget(view);
     layout->addWidget(buttons);
 
+    // As wide as a comfortable line and as high as the text needs, within 4/5 of the screen.
     const QRect screen = availableGeometry(parent);
-    const int width = qMax(titleWidth(&box, title), qMin(640, screen.width() * 4 / 5));
-    box.resize(qMin(width, screen.width() * 4 / 5), qMin(480, screen.height() * 4 / 5));
+    const int width = qMin(qMax(titleWidth(&box, title), 640), screen.width() * 4 / 5);
+    const QMargins margins = layout->contentsMargins();
+    const int textWidth = width - margins.left() - margins.right() - 2 * view->frameWidth()
+            - 2 * int(view->document()->documentMargin())
+            - box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    // One line to spare: the view breaks lines a little differently from the metrics.
+    const QFontMetrics metrics(view->font());
+    const int textHeight = metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX),
+                                                Qt::TextWrapAnywhere | Qt::TextExpandTabs, text)
+                                   .height()
+            + metrics.lineSpacing();
+    const int chrome = margins.top() + margins.bottom() + layout->spacing()
+            + buttons->sizeHint().height() + 2 * view->frameWidth()
+            + 2 * int(view->document()->documentMargin());
+    box.resize(width, qBound(160, textHeight + chrome, qMin(480, screen.height() * 4 / 5)));
     buttons->button(QDialogButtonBox::Ok)->setFocus();
     box.exec();
 }
