@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     Startup::installTranslations(app);
 
     frmMain window;
+    Startup::closeOnTerminationRequest(window);
     window.show();
     return QApplication::exec();
 }

@@ -9,13 +9,13 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -52,17 +52,37 @@ int titleWidth(const QWidget *box, const QString &title)
 }
 
 // Ctrl+C copies the selected part of the text, or all of it when nothing is selected, taken
-// from the text itself rather than from what the text widget made of it.
+// from the text itself rather than from what the text widget made of it. It is caught as the
+// key reaches the box, before the box's own handling (on Windows, the toolkit's box would copy
+// its title and buttons too).
 using Selection = std::function<std::pair<qsizetype, qsizetype>()>;
-void copyWithCtrlC(QDialog &box, const QString &text, const Selection &selection)
+class CopyOnCtrlC : public QObject
 {
-    auto *copy = new QShortcut(QKeySequence::Copy, &box);
-    QObject::connect(copy, &QShortcut::activated, &box, [text, selection] {
-        const auto [start, end] = selection();
-        const bool part = 0 <= start && start < end && end <= text.size();
-        QGuiApplication::clipboard()->setText(part ? text.sliced(start, end - start) : text);
-    });
-}
+public:
+    CopyOnCtrlC(QDialog &box, const QString &text, Selection selection)
+        : QObject(&box)
+        , m_text(text)
+        , m_selection(std::move(selection))
+    {
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress
+            || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
+            return QObject::eventFilter(watched, event);
+        const auto [start, end] = m_selection();
+        const bool part = 0 <= start && start < end && end <= m_text.size();
+        QGuiApplication::clipboard()->setText(part ? m_text.sliced(start, end - start) : m_text);
+        return true;
+    }
+
+private:
+    QString m_text;
+    Selection m_selection;
+};
 
 void showScrolling(QWidget *parent, const QString &title, const QString &text)
 {
@@ -78,7 +98,7 @@ void showScrolling(QWidget *parent, const QString &title, const QString &text)
     view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     view->setPlainText(text);
     view->setAccessibleName(QCoreApplication::translate("MessageDialog", "Message"));
-    copyWithCtrlC(box, text, [view] {
+    new CopyOnCtrlC(box, text, [view] {
         const QTextCursor cursor = view->textCursor();
         return std::pair<qsizetype, qsizetype>(cursor.selectionStart(), cursor.selectionEnd());
     });
@@ -146,7 +166,7 @@ void show(QWidget *parent, const QString &title, const QString &text)
     // The box sizes itself to its text; keep it wide enough to show its title too.
     grid->addItem(new QSpacerItem(titleWidth(&box, title), 0), grid->rowCount(), 0, 1,
                   grid->columnCount());
-    copyWithCtrlC(box, text, [label] {
+    new CopyOnCtrlC(box, text, [label] {
         const qsizetype start = label->selectionStart();
         return std::pair<qsizetype, qsizetype>(start, start + label->selectedText().size());
     });

@@ -5,9 +5,17 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <QWidget>
 
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -48,5 +56,42 @@ void installTranslations(QCoreApplication &application)
     if (ours->load(locale, u"tarvolin"_s, u"_"_s, u":/i18n"_s))
         QCoreApplication::installTranslator(ours);
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A signal handler may do next to nothing: it writes one byte that the event loop then reads.
+int terminationSockets[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationSockets[1], &byte, 1);
+}
+
+} // namespace
+
+void closeOnTerminationRequest(QWidget &window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationSockets) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(terminationSockets[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char byte;
+        [[maybe_unused]] const ssize_t read = ::read(terminationSockets[0], &byte, 1);
+        window.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+#else
+void closeOnTerminationRequest(QWidget &)
+{
+    // Windows ends a program through its windows: the close box and WM_CLOSE.
+}
+#endif
 
 } // namespace Startup

@@ -8,6 +8,7 @@
 
 QT_BEGIN_NAMESPACE
 class QCoreApplication;
+class QWidget;
 QT_END_NAMESPACE
 
 namespace Startup {
@@ -33,6 +34,10 @@ QByteArray preferredPlatform(const Environment &environment);
 // Installs Qt's own translations and ours for the user's locale, so the toolkit's texts
 // (the text box's context menu, the box buttons) follow the desktop's language.
 void installTranslations(QCoreApplication &application);
+
+// Closes window, as its close box does, when the system asks the program to end (SIGTERM on
+// Unix, as when the session ends), so that it ends the same way, with status 0.
+void closeOnTerminationRequest(QWidget &window);
 
 } // namespace Startup
 

@@ -1,0 +1,72 @@
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: MIT
+# Windows: the program's icon and version resource, the files it needs beside it, and an NSIS
+# installer and a portable zip of exactly those files.
+
+# The icon, made from our SVG at build time, and the version from project().
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(ICOTOOL icotool REQUIRED)
+set(svg ${CMAKE_CURRENT_SOURCE_DIR}/${app_id}.svg)
+set(ico ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.ico)
+set(pngs "")
+foreach(size 16 24 32 48 64 256)
+    set(png ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-${size}.png)
+    add_custom_command(OUTPUT ${png}
+        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg} DEPENDS ${svg})
+    list(APPEND pngs ${png})
+endforeach()
+add_custom_command(OUTPUT ${ico} COMMAND ${ICOTOOL} -c -o ${ico} ${pngs} DEPENDS ${pngs})
+add_custom_target(tarvolin_icon DEPENDS ${ico})
+configure_file(windows/tarvolin.rc.in tarvolin.rc @ONLY)
+target_sources(tarvolin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tarvolin.rc TARGET_DIRECTORY tarvolin
+    PROPERTIES OBJECT_DEPENDS ${ico})
+add_dependencies(tarvolin tarvolin_icon)
+
+# What tarvolin.exe needs beside it: Qt, its windows platform and style plugins, the MinGW
+# runtime and Qt's own translations. The configure step fails if any of them is missing.
+set(runtime "")
+foreach(library libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
+        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "The MinGW runtime ${library} is missing (${CMAKE_CXX_COMPILER})")
+    endif()
+    list(APPEND runtime "${path}")
+endforeach()
+foreach(target Qt6::Core Qt6::Gui Qt6::Widgets Qt6::QWindowsIntegrationPlugin
+        Qt6::QWindowsVistaStylePlugin)
+    if(NOT TARGET ${target})
+        message(FATAL_ERROR "Qt for Windows lacks ${target}")
+    endif()
+endforeach()
+get_target_property(qt_core_location Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_prefix "${qt_core_location}/../.." ABSOLUTE)
+file(GLOB qt_translations "${qt_prefix}/translations/qtbase_*.qm")
+if(NOT qt_translations)
+    message(FATAL_ERROR "Qt's translations are missing from ${qt_prefix}/translations")
+endif()
+
+install(FILES ${runtime} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
+    $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+install(FILES ${qt_translations} DESTINATION translations)
+
+set(CPACK_GENERATOR "NSIS;ZIP")
+set(CPACK_SYSTEM_NAME win64)
+set(CPACK_PACKAGE_FILE_NAME "tarvolin-${PROJECT_VERSION}-win64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Tarvolin)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tarvolin)
+set(CPACK_PACKAGE_EXECUTABLES tarvolin Tarvolin)
+set(CPACK_NSIS_PACKAGE_NAME Tarvolin)
+set(CPACK_NSIS_DISPLAY_NAME Tarvolin)
+set(CPACK_NSIS_INSTALLED_ICON_NAME tarvolin.exe)
+set(CPACK_NSIS_MUI_ICON ${ico})
+set(CPACK_NSIS_MUI_UNIICON ${ico})
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_NSIS_CONTACT "${TARVOLIN_MAINTAINER}")
+# The zip unpacks into one folder of its own.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
