@@ -52,6 +52,13 @@ install(FILES ${runtime} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${qt_translations} DESTINATION translations)
+# Debug information stays behind (the MinGW runtime's alone is 20 MB of it).
+find_program(MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
+install(CODE "
+    file(GLOB_RECURSE binaries \"\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
+    foreach(binary IN LISTS binaries)
+        execute_process(COMMAND \"${MINGW_STRIP}\" --strip-unneeded \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
 
 set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_SYSTEM_NAME win64)
@@ -65,8 +72,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME tarvolin.exe)
 set(CPACK_NSIS_MUI_ICON ${ico})
 set(CPACK_NSIS_MUI_UNIICON ${ico})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer for a 64-bit program (NSIS makes 32-bit ones unless told).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_NSIS_CONTACT "${TARVOLIN_MAINTAINER}")
-# The zip unpacks into one folder of its own.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
