@@ -50,7 +50,10 @@ Painted pressJoinAndMeasure(frmMain *window)
     WindowDriver::pressAndReadModalBox(
             WindowDriver::control<QAbstractButton>(window, "cmdJoin"), [&painted](QWidget *box) {
                 box->activateWindow();
-                painted.found = QTest::qWaitFor([box] { return box->isActiveWindow(); });
+                painted.found = QTest::qWaitFor([box] { return box->isActiveWindow(); })
+                        && QTest::qWaitForWindowExposed(box);
+                // Under a window manager the frame arrives a moment after the window.
+                QTest::qWait(100);
                 painted.frame = box->frameGeometry();
                 painted.screen = box->screen()->availableGeometry();
                 const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
@@ -123,7 +126,9 @@ void tst_JoinBox::messages()
                                 .arg(painted.frame.y())
                                 .arg(painted.frame.width())
                                 .arg(painted.frame.height())));
-    QVERIFY(painted.frame.width() >= titleNeed(u"Tarvolin"_s));
+    QVERIFY2(painted.frame.width() >= titleNeed(u"Tarvolin"_s),
+             qPrintable(u"box %1 px wide, its title needs %2"_s.arg(painted.frame.width())
+                                .arg(titleNeed(u"Tarvolin"_s))));
     QVERIFY(painted.okFocused);
     QCOMPARE(painted.copied, message);
 }
