@@ -50,10 +50,10 @@ Painted pressJoinAndMeasure(frmMain *window)
     WindowDriver::pressAndReadModalBox(
             WindowDriver::control<QAbstractButton>(window, "cmdJoin"), [&painted](QWidget *box) {
                 box->activateWindow();
-                painted.found = QTest::qWaitFor([box] { return box->isActiveWindow(); })
-                        && QTest::qWaitForWindowExposed(box);
                 // Under a window manager the frame arrives a moment after the window.
-                QTest::qWait(100);
+                painted.found = QTest::qWaitFor([box] {
+                    return box->isActiveWindow() && box->frameGeometry().contains(box->geometry());
+                });
                 painted.frame = box->frameGeometry();
                 painted.screen = box->screen()->availableGeometry();
                 const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
