@@ -50,9 +50,10 @@ Painted pressJoinAndMeasure(frmMain *window)
     WindowDriver::pressAndReadModalBox(
             WindowDriver::control<QAbstractButton>(window, "cmdJoin"), [&painted](QWidget *box) {
                 box->activateWindow();
-                // Under a window manager the frame arrives a moment after the window.
+                // Under a window manager the frame arrives a moment after the window: until
+                // then X11 reports it 1 px wide.
                 painted.found = QTest::qWaitFor([box] {
-                    return box->isActiveWindow() && box->frameGeometry().contains(box->geometry());
+                    return box->isActiveWindow() && box->frameGeometry().width() > 1;
                 });
                 painted.frame = box->frameGeometry();
                 painted.screen = box->screen()->availableGeometry();
