@@ -40,8 +40,7 @@ constexpr int PositieColumn = px(4560);
 
 // A title, a system menu and a close box, no minimise or maximise box. On Windows the fixed-size
 // dialog hint gives the thin fixed border (without it the frame is a sizing one, only locked);
-// the price is that Windows keeps the window's pixel size when it moves to a screen of another
-// DPI, which we accept for a window whose layout is fixed in pixels anyway.
+// the price is that the window keeps its pixel size when it moves to a screen of another DPI.
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
