@@ -49,12 +49,10 @@ Painted pressJoinAndMeasure(frmMain *window)
     Painted painted;
     WindowDriver::pressAndReadModalBox(
             WindowDriver::control<QAbstractButton>(window, "cmdJoin"), [&painted](QWidget *box) {
-                box->activateWindow();
                 // Under a window manager the frame arrives a moment after the window: until
                 // then X11 reports it 1 px wide.
-                painted.found = QTest::qWaitFor([box] {
-                    return box->isActiveWindow() && box->frameGeometry().width() > 1;
-                });
+                painted.found = QTest::qWaitForWindowExposed(box)
+                        && QTest::qWaitFor([box] { return box->frameGeometry().width() > 1; });
                 painted.frame = box->frameGeometry();
                 painted.screen = box->screen()->availableGeometry();
                 const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
