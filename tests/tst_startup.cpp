@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-// Start-up: the platform the program asks for, and the language around the fixed captions.
+// Start-up: the platform the program asks for, the language around the fixed captions, and the
+// program's icon.
 #include "window/frmmain.h"
 #include "window/startup.h"
 #include "windowdriver.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +26,7 @@ private slots:
     void preferredPlatform();
     void language_data();
     void language();
+    void icon();
 };
 
 void tst_Startup::preferredPlatform_data()
@@ -118,6 +122,41 @@ void tst_Startup::language()
     QCOMPARE(control<QPushButton>(&window, "cmdPositieAwk")->text(), u"Awk"_s);
     QCOMPARE(control<QLineEdit>(&window, "txtString")->text(),
              u"De kat krabt de krullen van de trap "_s);
+}
+
+// Without an icon theme (the build tree, Windows) the window still shows the program's icon, in
+// every size a title bar, a task list or Alt+Tab asks for, and the Join box shows the same one.
+void tst_Startup::icon()
+{
+    QIcon::setThemeSearchPaths({});
+    const QIcon icon = Startup::applicationIcon();
+    QVERIFY(!icon.isNull());
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        int opaque = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x)
+                opaque += qAlpha(image.pixel(x, y)) == 255;
+        }
+        QVERIFY2(opaque > size * size / 4, qPrintable(QString::number(size)));
+    }
+
+    QApplication::setWindowIcon(icon);
+    frmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
+    qint64 boxIcon = 0;
+    QTimer::singleShot(0, &window, [&boxIcon] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        boxIcon = box->windowIcon().cacheKey();
+        box->close();
+    });
+    WindowDriver::press(&window, "cmdJoin");
+    QCOMPARE(boxIcon, icon.cacheKey());
 }
 
 QTEST_MAIN(tst_Startup)

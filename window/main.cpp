@@ -18,7 +18,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"tarvolin"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(TARVOLIN_VERSION));
+    // The Wayland app id, which desktops match with the installed desktop entry.
     QGuiApplication::setDesktopFileName(u"org.tarvolin.Tarvolin"_s);
+    QApplication::setWindowIcon(Startup::applicationIcon());
     Startup::installTranslations(app);
 
     frmMain window;

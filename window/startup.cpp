@@ -3,6 +3,7 @@
 #include "window/startup.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
@@ -44,6 +45,16 @@ QByteArray preferredPlatform(const Environment &environment)
     if (wayland && !environment.display.isEmpty())
         return "xcb;wayland";
     return {};
+}
+
+QIcon applicationIcon()
+{
+    QIcon builtIn;
+    QDirIterator sizes(u":/icons"_s, {u"org.tarvolin.Tarvolin.png"_s}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        builtIn.addFile(sizes.next());
+    return QIcon::fromTheme(u"org.tarvolin.Tarvolin"_s, builtIn);
 }
 
 void installTranslations(QCoreApplication &application)

@@ -4,6 +4,7 @@
 #define TARVOLIN_WINDOW_STARTUP_H
 
 #include <QByteArray>
+#include <QIcon>
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -30,6 +31,10 @@ struct Environment
 // desktop draws the title bar and honours "no minimise, no maximise", which Qt's own
 // Wayland decorations ignore. Wayland remains the fallback; an explicit choice always wins.
 QByteArray preferredPlatform(const Environment &environment);
+
+// The program's icon, for every window it opens: the icon theme's org.tarvolin.Tarvolin where the
+// desktop has it installed, else the sizes built into the program (the build tree, Windows).
+QIcon applicationIcon();
 
 // Installs Qt's own translations and ours for the user's locale, so the toolkit's texts
 // (the text box's context menu, the box buttons) follow the desktop's language.

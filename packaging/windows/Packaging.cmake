@@ -3,20 +3,13 @@
 # Windows: the program's icon and version resource, the files it needs beside it, and an NSIS
 # installer and a portable zip of exactly those files.
 
-# The icon, made from our SVG at build time, and the version from project().
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# The icon, from the same drawings as the window's (window/), and the version from project().
 find_program(ICOTOOL icotool REQUIRED)
-set(svg ${CMAKE_CURRENT_SOURCE_DIR}/${app_id}.svg)
 set(ico ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.ico)
-set(pngs "")
-foreach(size 16 24 32 48 64 256)
-    set(png ${CMAKE_CURRENT_BINARY_DIR}/tarvolin-${size}.png)
-    add_custom_command(OUTPUT ${png}
-        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg} DEPENDS ${svg})
-    list(APPEND pngs ${png})
-endforeach()
+get_property(pngs GLOBAL PROPERTY TARVOLIN_ICON_PNGS)
 add_custom_command(OUTPUT ${ico} COMMAND ${ICOTOOL} -c -o ${ico} ${pngs} DEPENDS ${pngs})
 add_custom_target(tarvolin_icon DEPENDS ${ico})
+add_dependencies(tarvolin_icon tarvolin_icons)
 configure_file(windows/tarvolin.rc.in tarvolin.rc @ONLY)
 target_sources(tarvolin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tarvolin.rc TARGET_DIRECTORY tarvolin
