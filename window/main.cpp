@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(Startup::applicationIcon());
     Startup::installTranslations(app);
 
+    Startup::announceRunning();
     frmMain window;
     Startup::closeOnTerminationRequest(window);
     window.show();

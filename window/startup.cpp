@@ -12,6 +12,9 @@
 
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/socket.h>
@@ -103,6 +106,17 @@ void closeOnTerminationRequest(QWidget &)
 {
     // Windows ends a program through its windows: the close box and WM_CLOSE.
 }
+#endif
+
+#ifdef Q_OS_WIN
+void announceRunning()
+{
+    // Global: another user's session runs the same installed files. Never closed: Windows
+    // releases it when the process ends, however it ends. The name is the installer's too.
+    ::CreateMutexW(nullptr, FALSE, L"Global\\org.tarvolin.Tarvolin");
+}
+#else
+void announceRunning() { }
 #endif
 
 } // namespace Startup

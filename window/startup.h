@@ -44,6 +44,11 @@ void installTranslations(QCoreApplication &application);
 // Unix, as when the session ends), so that it ends the same way, with status 0.
 void closeOnTerminationRequest(QWidget &window);
 
+// On Windows, holds a named mutex for as long as the program runs: the installer and the
+// uninstaller look for it and wait until the program is closed instead of replacing or removing
+// files in use (Windows refuses some of them, and the rest would go). Elsewhere nothing.
+void announceRunning();
+
 } // namespace Startup
 
 #endif // TARVOLIN_WINDOW_STARTUP_H

@@ -3,17 +3,20 @@
 # Windows: the program's icon and version resource, the files it needs beside it, and an NSIS
 # installer and a portable zip of exactly those files.
 
-# The icon, from the same drawings as the window's (window/), and the version from project().
+# The icon, from the same drawings as the window's (window/), the manifest, and the version from
+# project().
 find_program(ICOTOOL icotool REQUIRED)
 set(ico ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.ico)
 get_property(pngs GLOBAL PROPERTY TARVOLIN_ICON_PNGS)
 add_custom_command(OUTPUT ${ico} COMMAND ${ICOTOOL} -c -o ${ico} ${pngs} DEPENDS ${pngs})
 add_custom_target(tarvolin_icon DEPENDS ${ico})
 add_dependencies(tarvolin_icon tarvolin_icons)
+set(manifest ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.manifest)
+configure_file(windows/tarvolin.manifest.in ${manifest} @ONLY)
 configure_file(windows/tarvolin.rc.in tarvolin.rc @ONLY)
 target_sources(tarvolin PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tarvolin.rc TARGET_DIRECTORY tarvolin
-    PROPERTIES OBJECT_DEPENDS ${ico})
+    PROPERTIES OBJECT_DEPENDS "${ico};${manifest}")
 add_dependencies(tarvolin tarvolin_icon)
 
 # What tarvolin.exe needs beside it: Qt, its windows platform and style plugins, the MinGW
@@ -53,20 +56,52 @@ install(CODE "
         execute_process(COMMAND \"${MINGW_STRIP}\" --strip-unneeded \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()")
 
+# The licences of everything the packages carry, beside the program: ours, Qt's and the MinGW
+# runtime's. Qt and the runtime are Debian's, so their Debian copyright files are the complete
+# account of them; the licence texts those files point to in /usr/share/common-licenses, which a
+# Windows user does not have, come along.
+find_program(DPKG_QUERY dpkg-query REQUIRED)
+foreach(package qt6-base-dev gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev)
+    execute_process(COMMAND ${DPKG_QUERY} -W -f=\${Version} ${package}
+        OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE missing)
+    if(missing)
+        message(FATAL_ERROR "Debian's ${package} is missing: the packages name its version")
+    endif()
+    string(MAKE_C_IDENTIFIER "${package}" name)
+    set(TARVOLIN_VERSION_${name} "${version}")
+endforeach()
+string(REGEX REPLACE "[+~-].*" "" TARVOLIN_QT_VERSION "${TARVOLIN_VERSION_qt6_base_dev}")
+configure_file(windows/licenses.txt.in licenses/README.txt @ONLY)
+set(licenses
+    ${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt
+    /usr/share/doc/libqt6core6/copyright
+    /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
+    /usr/share/doc/mingw-w64-x86-64-dev/copyright
+    /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3
+    /usr/share/common-licenses/GPL-2 /usr/share/common-licenses/LGPL-2.1)
+foreach(file IN LISTS licenses)
+    if(NOT EXISTS "${file}")
+        message(FATAL_ERROR "A licence text the Windows packages carry is missing: ${file}")
+    endif()
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Tarvolin.txt)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt DESTINATION licenses)
+install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licenses RENAME Qt.txt)
+install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright DESTINATION licenses
+    RENAME MinGW-w64-GCC-runtime.txt)
+install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licenses
+    RENAME MinGW-w64-winpthreads.txt)
+foreach(text LGPL-3 GPL-3 GPL-2 LGPL-2.1)
+    install(FILES /usr/share/common-licenses/${text} DESTINATION licenses RENAME ${text}.txt)
+endforeach()
+
+# CPack's NSIS generator takes NSIS.template.in from the module path before its own: ours says
+# why it exists.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_FILE_NAME "tarvolin-${PROJECT_VERSION}-win64")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Tarvolin)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Tarvolin)
-set(CPACK_PACKAGE_EXECUTABLES tarvolin Tarvolin)
-set(CPACK_NSIS_PACKAGE_NAME Tarvolin)
-set(CPACK_NSIS_DISPLAY_NAME Tarvolin)
-set(CPACK_NSIS_INSTALLED_ICON_NAME tarvolin.exe)
 set(CPACK_NSIS_MUI_ICON ${ico})
 set(CPACK_NSIS_MUI_UNIICON ${ico})
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-# A 64-bit installer for a 64-bit program (NSIS makes 32-bit ones unless told).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_NSIS_CONTACT "${TARVOLIN_MAINTAINER}")
