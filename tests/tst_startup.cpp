@@ -132,7 +132,8 @@ void tst_Startup::icon()
     const QIcon icon = Startup::applicationIcon();
     QVERIFY(!icon.isNull());
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         int opaque = 0;

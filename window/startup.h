@@ -28,8 +28,9 @@ struct Environment
 
 // The platform plugins to ask Qt for, in order, or empty to leave the choice to Qt.
 // On a Wayland session with an X server beside it the window goes through X: there the
-// desktop draws the title bar and honours "no minimise, no maximise", which Qt's own
-// Wayland decorations ignore. Wayland remains the fallback; an explicit choice always wins.
+// desktop draws the title bar, and most desktops honour "no minimise, no maximise", which Qt's
+// own Wayland decorations ignore (what each desktop draws is in the README). Wayland remains
+// the fallback; an explicit choice always wins.
 QByteArray preferredPlatform(const Environment &environment);
 
 // The program's icon, for every window it opens: the icon theme's org.tarvolin.Tarvolin where the
