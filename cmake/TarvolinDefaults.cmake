@@ -7,6 +7,10 @@ add_library(Tarvolin::defaults ALIAS tarvolin_defaults)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tarvolin_defaults INTERFACE -Wall -Wextra -Wpedantic)
+    # Reproducible builds: where the clone lies never reaches the binaries (assertions' file
+    # names, debug information), so two clones of one commit build the same bytes.
+    target_compile_options(tarvolin_defaults INTERFACE
+        "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
 elseif(MSVC)
     target_compile_options(tarvolin_defaults INTERFACE /W4 /permissive-)
 endif()
@@ -18,6 +22,11 @@ target_compile_definitions(tarvolin_defaults INTERFACE
     QT_NO_CAST_FROM_BYTEARRAY
     QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER)
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Reproducible builds: the MinGW linker stamps each executable with the time it was linked
+    # unless told not to.
+    target_link_options(tarvolin_defaults INTERFACE -Wl,--no-insert-timestamp)
+endif()
 if(WIN32)
     # Keeps <windows.h>, which Qt's headers may pull in, from defining min, max and friends.
     target_compile_definitions(tarvolin_defaults INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN)

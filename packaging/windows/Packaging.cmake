@@ -48,9 +48,17 @@ install(FILES ${runtime} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${qt_translations} DESTINATION translations)
-# Debug information stays behind (the MinGW runtime's alone is 20 MB of it).
+# Debug information stays behind (the MinGW runtime's alone is 20 MB of it). strip stamps each
+# file it rewrites with the time of the day unless SOURCE_DATE_EPOCH names one, and this step runs
+# once for the installer and once for the zip: so a time is always named (the release date when
+# the builder gives none), and both packages, and every build, carry the same bytes.
 find_program(MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
+execute_process(COMMAND date -u -d "${TARVOLIN_RELEASE_DATE} 12:00" +%s
+    OUTPUT_VARIABLE TARVOLIN_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
 install(CODE "
+    if(\"\$ENV{SOURCE_DATE_EPOCH}\" STREQUAL \"\")
+        set(ENV{SOURCE_DATE_EPOCH} ${TARVOLIN_RELEASE_EPOCH})
+    endif()
     file(GLOB_RECURSE binaries \"\${CMAKE_INSTALL_PREFIX}/*.dll\" \"\${CMAKE_INSTALL_PREFIX}/*.exe\")
     foreach(binary IN LISTS binaries)
         execute_process(COMMAND \"${MINGW_STRIP}\" --strip-unneeded \"\${binary}\" COMMAND_ERROR_IS_FATAL ANY)
@@ -105,3 +113,6 @@ set(CPACK_NSIS_MUI_ICON ${ico})
 set(CPACK_NSIS_MUI_UNIICON ${ico})
 set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_NSIS_CONTACT "${TARVOLIN_MAINTAINER}")
+# The same commit gives the same zip (see the script); the installer sees to itself.
+set(CPACK_TARVOLIN_RELEASE_EPOCH ${TARVOLIN_RELEASE_EPOCH})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/ReproducibleZip.cmake)
