@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -50,10 +51,18 @@ Painted pressJoinAndMeasure(frmMain *window)
     WindowDriver::pressAndReadModalBox(
             WindowDriver::control<QAbstractButton>(window, "cmdJoin"), [&painted](QWidget *box) {
                 // Under a window manager the frame arrives a moment after the window: until
-                // then X11 reports it 1 px wide.
-                painted.found = QTest::qWaitForWindowExposed(box)
-                        && QTest::qWaitFor([box] { return box->frameGeometry().width() > 1; });
-                painted.frame = box->frameGeometry();
+                // then X11 reports it 1 px wide. Qt 6.4's xcb plugin can also keep it at 1 px
+                // when the frame arrives while the box is being shown (seen under openbox on a
+                // busy 2-core machine), while the window's own frame margins are right: then
+                // the frame is the box with those margins.
+                const auto framed = [box] {
+                    return box->frameGeometry().width() > 1
+                            || !box->windowHandle()->frameMargins().isNull();
+                };
+                painted.found = QTest::qWaitForWindowExposed(box) && QTest::qWaitFor(framed);
+                painted.frame = box->frameGeometry().width() > 1
+                        ? box->frameGeometry()
+                        : box->geometry().marginsAdded(box->windowHandle()->frameMargins());
                 painted.screen = box->screen()->availableGeometry();
                 const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
                 painted.okFocused = buttons.size() == 1 && box->focusWidget() == buttons.first();
