@@ -80,27 +80,24 @@ foreach(package qt6-base-dev gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64
 endforeach()
 string(REGEX REPLACE "[+~-].*" "" TARVOLIN_QT_VERSION "${TARVOLIN_VERSION_qt6_base_dev}")
 configure_file(windows/licenses.txt.in licenses/README.txt @ONLY)
+# Each file, and its name in licenses/. The configure step fails if one is missing.
 set(licenses
-    ${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt
-    /usr/share/doc/libqt6core6/copyright
-    /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
-    /usr/share/doc/mingw-w64-x86-64-dev/copyright
-    /usr/share/common-licenses/LGPL-3 /usr/share/common-licenses/GPL-3
-    /usr/share/common-licenses/GPL-2 /usr/share/common-licenses/LGPL-2.1)
-foreach(file IN LISTS licenses)
+    "${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt|README.txt"
+    "${PROJECT_SOURCE_DIR}/LICENSE|Tarvolin.txt"
+    "/usr/share/doc/libqt6core6/copyright|Qt.txt"
+    "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|MinGW-w64-GCC-runtime.txt"
+    "/usr/share/doc/mingw-w64-x86-64-dev/copyright|MinGW-w64-winpthreads.txt")
+foreach(text LGPL-3 GPL-3 GPL-2 LGPL-2.1)
+    list(APPEND licenses "/usr/share/common-licenses/${text}|${text}.txt")
+endforeach()
+foreach(license IN LISTS licenses)
+    string(REPLACE "|" ";" license "${license}")
+    list(GET license 0 file)
+    list(GET license 1 name)
     if(NOT EXISTS "${file}")
         message(FATAL_ERROR "A licence text the Windows packages carry is missing: ${file}")
     endif()
-endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Tarvolin.txt)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt DESTINATION licenses)
-install(FILES /usr/share/doc/libqt6core6/copyright DESTINATION licenses RENAME Qt.txt)
-install(FILES /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright DESTINATION licenses
-    RENAME MinGW-w64-GCC-runtime.txt)
-install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licenses
-    RENAME MinGW-w64-winpthreads.txt)
-foreach(text LGPL-3 GPL-3 GPL-2 LGPL-2.1)
-    install(FILES /usr/share/common-licenses/${text} DESTINATION licenses RENAME ${text}.txt)
+    install(FILES "${file}" DESTINATION licenses RENAME "${name}")
 endforeach()
 
 # CPack's NSIS generator takes NSIS.template.in from the module path before its own: ours says
