@@ -5,14 +5,20 @@
 # public headers only, under the folder's name ("words/getword.h"). Forwarding headers in the
 # build tree stand for them, as in Qt's own include folders, so a target cannot include a
 # layer it does not link, and the links point one way: window -> commands -> words,
-# fieldsplitter. Headers left out of PUBLIC_HEADERS are private to the layer, which includes
+# fieldsplitter -> text. A layer without SOURCES is headers only. Headers left out of PUBLIC_HEADERS are private to the layer, which includes
 # them by their plain name.
 #
 #   tarvolin_add_layer(<name> PUBLIC_HEADERS <h>... SOURCES <file>...
 #                      [PUBLIC <target>...] [PRIVATE <target>...])
 function(tarvolin_add_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC_HEADERS;SOURCES;PUBLIC;PRIVATE")
-    add_library(${name} STATIC ${arg_SOURCES} ${arg_PUBLIC_HEADERS})
+    if(arg_SOURCES)
+        add_library(${name} STATIC ${arg_SOURCES} ${arg_PUBLIC_HEADERS})
+        set(public PUBLIC)
+    else()
+        add_library(${name} INTERFACE ${arg_PUBLIC_HEADERS})
+        set(public INTERFACE)
+    endif()
     add_library(Tarvolin::${name} ALIAS ${name})
 
     set(include_root "${PROJECT_BINARY_DIR}/include/${name}")
@@ -40,7 +46,11 @@ function(tarvolin_add_layer name)
         endif()
     endforeach()
 
-    target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_root}>")
-    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    tarvolin_apply_defaults(${name})
+    target_include_directories(${name} ${public} "$<BUILD_INTERFACE:${include_root}>")
+    target_link_libraries(${name} ${public} ${arg_PUBLIC})
+    if(arg_SOURCES)
+        target_link_libraries(${name} PRIVATE ${arg_PRIVATE})
+        # The headers of a headers-only layer are compiled, with the defaults, where included.
+        tarvolin_apply_defaults(${name})
+    endif()
 endfunction()

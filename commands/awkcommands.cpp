@@ -5,6 +5,7 @@
 #include "commands/windowoperations.h"
 #include "fieldsplitter/fieldsplitterdispatch.h"
 #include "words/positionline.h"
+#include "words/wordlistassembler.h"
 
 using namespace Qt::StringLiterals;
 using namespace Words;
@@ -22,9 +23,18 @@ FieldSplitterDispatch &loadText(WindowOperations &window)
     return splitter;
 }
 
-QString readField(FieldSplitterDispatch &splitter, qlonglong number)
+QVariant readField(FieldSplitterDispatch &splitter, qlonglong number)
 {
-    return splitter.getProperty(FieldSplitterDispId::Field, {number}).toString();
+    return splitter.getProperty(FieldSplitterDispId::Field, {number});
+}
+
+// A field that comes as a text is read where it lies in the value, without a copy of its own.
+void appendField(WordListAssembler &fields, const QVariant &field)
+{
+    if (field.metaType() == QMetaType::fromType<QString>())
+        fields.append(*static_cast<const QString *>(field.constData()));
+    else
+        fields.append(field.toString());
 }
 
 } // namespace
@@ -34,16 +44,20 @@ void listAwk(WindowOperations &window)
     window.clear();
     FieldSplitterDispatch &splitter = loadText(window);
     const qlonglong count = splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong();
-    QStringList fields;
-    // The loop owns its counter: the component only ever sees a copy of the number.
-    for (qlonglong number = 1; number <= count; ++number)
-        fields.append(readField(splitter, number));
-    window.appendItems(WordList::fromStrings(fields));
+    // Each field goes into the list as it is read: no field is kept, none is cut out again.
+    WordListAssembler fields(window.text().size(), count);
+    // One argument value, renumbered in place for each field.
+    QVariant argument = QVariant::fromValue<qlonglong>(0);
+    for (qlonglong number = 1; number <= count; ++number) {
+        argument.setValue(number);
+        appendField(fields, splitter.getProperty(FieldSplitterDispId::Field, argument));
+    }
+    window.appendItems(fields.take());
 }
 
 void positieAwk(WindowOperations &window)
 {
-    window.appendItem(positionLine(readField(loadText(window), 2)));
+    window.appendItem(positionLine(readField(loadText(window), 2).toString()));
 }
 
 } // namespace Commands

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "words/getword.h"
 
-#include "pieces.h"
+#include "text/pieces.h"
 #include "wordlistbuilder.h"
 
 namespace Words {
@@ -28,7 +28,7 @@ QString GetWord(QStringView text, qsizetype wordNumber, QChar separator)
 WordList functionListing(const QString &text, QChar separator)
 {
     WordListBuilder words(text, text.count(separator) + 2);
-    const bool allWords = forEachPiece(words.source(), separator, [&words](QStringView piece) {
+    const bool allWords = Text::forEachPiece(words.source(), QStringView(&separator, 1), [&words](QStringView piece) {
         words.append(piece);
         return !piece.isEmpty();
     });

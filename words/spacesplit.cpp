@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "words/spacesplit.h"
 
-#include "pieces.h"
+#include "text/pieces.h"
 #include "wordlistbuilder.h"
 
 namespace Words {
@@ -12,7 +12,7 @@ WordList spaceSplit(const QString &text)
     if (text.isEmpty())
         return {};
     WordListBuilder pieces(text, text.count(u' ') + 1);
-    forEachPiece(pieces.source(), u' ', [&pieces](QStringView piece) {
+    Text::forEachPiece(pieces.source(), u" ", [&pieces](QStringView piece) {
         pieces.append(piece);
         return true;
     });

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "words/wordlist.h"
 
-#include "wordlistbuilder.h"
+#include "words/wordlistassembler.h"
 
 namespace Words {
 
@@ -11,17 +11,9 @@ WordList WordList::fromStrings(const QStringList &texts)
     qsizetype total = 0;
     for (const QString &text : texts)
         total += text.size();
-    QString source;
-    source.reserve(total);
+    WordListAssembler list(total, texts.size());
     for (const QString &text : texts)
-        source.append(text);
-
-    WordListBuilder list(source, texts.size());
-    const QChar *next = list.source().constData();
-    for (const QString &text : texts) {
-        list.append(QStringView(next, text.size()));
-        next += text.size();
-    }
+        list.append(text);
     return list.take();
 }
 

@@ -10,13 +10,15 @@
 
 namespace Words {
 
+class WordListAssembler;
 class WordListBuilder;
 
 // An ordered list of texts that are pieces of one source text. The pieces are
 // views into the source, which the list owns and never changes, so a listing
 // of any length costs one scan and one array instead of a string each. Copies
 // share the source. Only the word functions cut a source into pieces; anyone
-// may make a list of texts that stand on their own with fromStrings().
+// may make a list of texts that stand on their own, with fromStrings() or,
+// one text at a time, with a WordListAssembler.
 class WordList
 {
 public:
@@ -34,6 +36,7 @@ public:
     QString join(QStringView glue) const;
 
 private:
+    friend class WordListAssembler;
     friend class WordListBuilder;
 
     QString m_source;

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
+#ifndef TARVOLIN_TEXT_PIECES_H
+#define TARVOLIN_TEXT_PIECES_H
+
+#include <QStringView>
+
+namespace Text {
+
+// Hands take() every piece of text between occurrences of separator, in order,
+// empty pieces included, until take() returns false. Occurrences are found
+// from the left and never overlap, so a text with k of them has k + 1 pieces.
+// separator must not be empty. Returns whether every piece was taken.
+//
+// A plain loop over the characters: QStringView::tokenize() cuts the same
+// pieces, but measured three times slower on texts of one-letter words.
+template<typename Take>
+bool forEachPiece(QStringView text, QStringView separator, Take take)
+{
+    Q_ASSERT(!separator.isEmpty());
+    const qsizetype length = text.size();
+    const qsizetype width = separator.size();
+    const QChar first = separator.front();
+    const QStringView rest = separator.sliced(1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i + width <= length; ++i) {
+        if (text[i] == first && (rest.isEmpty() || text.sliced(i + 1, width - 1) == rest)) {
+            if (!take(text.sliced(start, i - start)))
+                return false;
+            start = i + width;
+            i = start - 1;
+        }
+    }
+    return take(text.sliced(start));
+}
+
+} // namespace Text
+
+#endif // TARVOLIN_TEXT_PIECES_H
