@@ -5,7 +5,10 @@
 
 #include <QVariant>
 
-// The automation ids under which a field splitter offers its operations.
+// The automation ids under which a field splitter offers its operations. They are the
+// component's published dispatch ids, which a late-bound caller names by number, so they are
+// fixed as they stand; the numbers say nothing of order (the separator, 5, is written before
+// the text, 4).
 enum class FieldSplitterDispId : int {
     Text = 4,       // written: the text to cut
     Separator = 5,  // written: the field separator

@@ -38,6 +38,14 @@ constexpr int PositieColumn = px(4560);
 
 } // namespace
 
+// The window's parts keep the names, captions and order the program has always had, because
+// they are how the parts are found: by the tests, by accessibility tools and by users' own
+// automation scripts, which know the window as it was first written. So the
+// object names (frmMain, txtString, vsAwk1, lblheader1 beside lblHeader2...), the handlers'
+// names (cmdAwk_Click...), the captions, the title "Form1", the layout in twips and the tab order
+// (Exit before Clear, the order the controls were placed in) are the program's fixed interface,
+// odd ones included: tidying one is a change to the program, not to its code.
+//
 // A title, a system menu and a close box, no minimise or maximise box. On Windows the fixed-size
 // dialog hint gives the thin fixed border (without it the frame is a sizing one, only locked);
 // the price is that the window keeps its pixel size when it moves to a screen of another DPI.

@@ -138,12 +138,20 @@ void show(QWidget *parent, const QString &title, const QString &text)
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Qt has no API for the box's text label. Qt 6.4 names it "qt_msgbox_label", a private name;
+    // should a version rename it or lay the box out otherwise, the check below sends every
+    // message to our scrolling box, which shows all of any text.
     auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
 
-    // The toolkit's box shows its text on unwrapped lines up to a soft limit of half the screen,
-    // at most 500 pixels (420 on macOS), and wraps beyond it at spaces only, so a Join message,
-    // which has none, would be cut. Whatever does not fit unwrapped goes to the scrolling box.
+    // What the toolkit's box does with a long text (QMessageBoxPrivate::updateSize, Qt 6.4; the
+    // Join box tests measure what it paints under each Qt we build with): up to a soft limit of
+    // half the screen, at most 500 px (420 on macOS), the text stays on unwrapped lines. Past it
+    // the label wraps at spaces, so a Join message, which has none, stays one line. Past the hard
+    // limit (the whole screen when it is at most 1024 px wide, else its width less 480, at most
+    // 1000 px) the text is made to wrap anywhere, but the box keeps the label one line tall: the
+    // rest is cut off unseen. So we copy the soft limit, and whatever does not fit unwrapped within
+    // it goes to the scrolling box.
     const QRect screen = availableGeometry(parent);
 #ifdef Q_OS_MACOS
     const int softLimit = qMin(screen.width() / 2, 420);

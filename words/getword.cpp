@@ -28,10 +28,11 @@ QString GetWord(QStringView text, qsizetype wordNumber, QChar separator)
 WordList functionListing(const QString &text, QChar separator)
 {
     WordListBuilder words(text, text.count(separator) + 2);
-    const bool allWords = Text::forEachPiece(words.source(), QStringView(&separator, 1), [&words](QStringView piece) {
-        words.append(piece);
-        return !piece.isEmpty();
-    });
+    const bool allWords = Text::forEachPiece(words.source(), QStringView(&separator, 1),
+                                             [&words](QStringView piece) {
+                                                 words.append(piece);
+                                                 return !piece.isEmpty();
+                                             });
     // Every piece held a word: the word past the last one is empty and ends the listing.
     if (allWords)
         words.append(QStringView());
