@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 #include "commands/awkcommands.h"
+#include "expectedwords.h"
 #include "fakewindow.h"
 
 #include <QTest>
@@ -120,6 +121,9 @@ void tst_AwkCommands::withOurComponent()
     QCOMPARE(window.list, listed);
     Commands::positieAwk(window);
     QCOMPARE(window.list, listed + QStringList{positionLine});
+    // The rules the randomised tests hold the window to agree with these examples.
+    QCOMPARE(ExpectedWords::awk(text), listed);
+    QCOMPARE(ExpectedWords::positionLine(ExpectedWords::awk(text)), positionLine);
 }
 
 QTEST_APPLESS_MAIN(tst_AwkCommands)

@@ -51,6 +51,9 @@ void tst_FieldSplitter::fields_data()
             << u"\t"_s << u"a b\t\tc"_s << QStringList{u"a b"_s, QString(), u"c"_s};
     QTest::newRow("long-separator-literal")
             << u"::"_s << u"a::b:c::"_s << QStringList{u"a"_s, u"b:c"_s, QString()};
+    // Occurrences are taken from the left and never overlap.
+    QTest::newRow("long-separator-overlapping")
+            << u"aa"_s << u"aaaaa"_s << QStringList{QString(), QString(), u"a"_s};
     QTest::newRow("empty-separator-one-field") << QString() << u"a b"_s << QStringList{u"a b"_s};
     QTest::newRow("empty-separator-empty-text") << QString() << QString() << QStringList();
 }

@@ -34,9 +34,8 @@ private slots:
     void closeBoxEndsProgram();
     void enterStartsNothing();
     void clearEmptiesListOnly();
-    void functionButtons();
-    void splitButtons();
-    void awkButtons();
+    void methodButtons_data();
+    void methodButtons();
     void positieLinesComeIntoView_data();
     void positieLinesComeIntoView();
     void joinBox_data();
@@ -266,49 +265,59 @@ void tst_frmMain::clearEmptiesListOnly()
     QCOMPARE(child<QLineEdit>("txtString")->text(), u"De kat krabt de krullen van de trap "_s);
 }
 
-void tst_frmMain::functionButtons()
+void tst_frmMain::methodButtons_data()
 {
-    auto *txtString = child<QLineEdit>("txtString");
-    QTest::keyClick(txtString, Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(!listItems().isEmpty());
-    QTest::mouseClick(child<QPushButton>("cmdPositieFunction"), Qt::LeftButton);
-    QCOMPARE(listItems(),
-             (QStringList{u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s, u"de"_s,
-                          u"trap"_s, QString(), u"2 kat"_s}));
+    QTest::addColumn<Qt::Key>("accessKey");
+    QTest::addColumn<QString>("listButton");
+    QTest::addColumn<QStringList>("sampleListing");
+    QTest::addColumn<QString>("positieButton");
+    QTest::addColumn<QString>("laterText");
+    QTest::addColumn<QString>("positionLine");
+    QTest::addColumn<QStringList>("laterListing");
 
-    // The commands read what is typed now, and the listing starts afresh.
-    txtString->clear();
-    QTest::keyClicks(txtString, u"x y"_s);
-    QTest::mouseClick(child<QPushButton>("cmdFunction"), Qt::LeftButton);
-    QCOMPARE(listItems(), (QStringList{u"x"_s, u"y"_s, QString()}));
+    const QStringList sample{u"De"_s,      u"kat"_s, u"krabt"_s, u"de"_s,
+                             u"krullen"_s, u"van"_s, u"de"_s,    u"trap"_s};
+    QTest::newRow("function") << Qt::Key_F << u"cmdFunction"_s << sample + QStringList{QString()}
+                              << u"cmdPositieFunction"_s << u"x y"_s << u"2 y"_s
+                              << QStringList{u"x"_s, u"y"_s, QString()};
+    QTest::newRow("split") << Qt::Key_S << u"cmdSplit"_s << sample + QStringList{QString()}
+                           << u"cmdPositieSplit"_s << u" x"_s << u"2 x"_s
+                           << QStringList{QString(), u"x"_s};
+    QTest::newRow("awk") << Qt::Key_A << u"cmdAwk"_s << sample << u"cmdPositieAwk"_s
+                         << u"  x\ty"_s << u"2 y"_s << QStringList{u"x"_s, u"y"_s};
 }
 
-void tst_frmMain::splitButtons()
+// Each method's pair of buttons: the list button starts the list afresh, the Positie button
+// adds its line below whatever is there, and both read the text as it is at the press.
+void tst_frmMain::methodButtons()
 {
+    QFETCH(Qt::Key, accessKey);
+    QFETCH(QString, listButton);
+    QFETCH(QStringList, sampleListing);
+    QFETCH(QString, positieButton);
+    QFETCH(QString, laterText);
+    QFETCH(QString, positionLine);
+    QFETCH(QStringList, laterListing);
+
     auto *txtString = child<QLineEdit>("txtString");
-    txtString->setText(u"a  b"_s);
-    QTest::keyClick(txtString, Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(listItems(), (QStringList{u"a"_s, QString(), u"b"_s}));
-    txtString->setText(u" x"_s);
-    QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("cmdPositieSplit"), Qt::LeftButton);
-    QCOMPARE(listItems(), (QStringList{u"a"_s, QString(), u"b"_s, u"2 x"_s, u"2 x"_s}));
+    QTest::keyClick(txtString, accessKey, Qt::AltModifier);
+    QTRY_COMPARE(listItems(), sampleListing);
+
+    txtString->setText(laterText);
+    auto *positie = child<QPushButton>(positieButton.toLatin1().constData());
+    QTest::mouseClick(positie, Qt::LeftButton);
+    QTest::mouseClick(positie, Qt::LeftButton);
+    const QStringList withLines = sampleListing + QStringList{positionLine, positionLine};
+    QCOMPARE(listItems(), withLines);
+
+    QTest::mouseClick(child<QPushButton>(listButton.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(listItems(), laterListing);
 }
 
-void tst_frmMain::awkButtons()
-{
-    auto *txtString = child<QLineEdit>("txtString");
-    QTest::keyClick(txtString, Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(listItems(),
-                 (QStringList{u"De"_s, u"kat"_s, u"krabt"_s, u"de"_s, u"krullen"_s, u"van"_s,
-                              u"de"_s, u"trap"_s}));
-    txtString->setText(u"  x\ty"_s);
-    QTest::mouseClick(child<QPushButton>("cmdPositieAwk"), Qt::LeftButton);
-    QCOMPARE(listItems().last(), u"2 y"_s);
-    QCOMPARE(listItems().size(), 9);
-    QTest::mouseClick(child<QPushButton>("cmdAwk"), Qt::LeftButton);
-    QCOMPARE(listItems(), (QStringList{u"x"_s, u"y"_s}));
-}
+namespace {
+// The ways a user can close the Join box.
+enum Dismissal { Ok, Enter, Escape, Close };
+} // namespace
 
 void tst_frmMain::joinBox_data()
 {
@@ -317,7 +326,6 @@ void tst_frmMain::joinBox_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("dismissal");
 
-    enum { Ok, Enter, Escape, Close };
     QTest::newRow("sample-ok") << u"De kat krabt de krullen van de trap "_s << true
                                << u"De;kat;krabt;de;krullen;van;de;trap;"_s << int(Ok);
     QTest::newRow("markup-shown-literally-enter")
@@ -340,18 +348,19 @@ void tst_frmMain::joinBox()
 
     const WindowDriver::SeenBox seen = WindowDriver::pressAndReadModalBox(
             child<QPushButton>("cmdJoin"), [dismissal](QWidget *box) {
-                switch (dismissal) {
-                case 0:
+                switch (Dismissal(dismissal)) {
+                case Ok:
                     QTest::mouseClick(box->findChild<QAbstractButton *>(), Qt::LeftButton);
                     break;
-                case 1:
+                case Enter:
                     QTest::keyClick(box, Qt::Key_Return);
                     break;
-                case 2:
+                case Escape:
                     QTest::keyClick(box, Qt::Key_Escape);
                     break;
-                default:
+                case Close:
                     box->close();
+                    break;
                 }
             });
     QVERIFY(seen.found);

@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 #include "commands/functioncommands.h"
+#include "expectedwords.h"
 #include "fakewindow.h"
-#include "words/getword.h"
 
 #include <QTest>
-
-using namespace Words;
 
 using namespace Qt::StringLiterals;
 
@@ -58,10 +56,8 @@ void tst_FunctionCommands::listFunction()
     Commands::listFunction(window);
     QCOMPARE(window.clearCalls, 1);
     QCOMPARE(window.list, listing);
-
-    // The listing is exactly what asking GetWord for word 1, 2, ... gives.
-    for (qsizetype n = 1; n <= listing.size(); ++n)
-        QCOMPARE(GetWord(text, n, u' '), listing.at(n - 1));
+    // The rules the randomised tests hold the window to agree with these examples.
+    QCOMPARE(ExpectedWords::function(text), listing);
 }
 
 void tst_FunctionCommands::positieFunction()
@@ -75,6 +71,7 @@ void tst_FunctionCommands::positieFunction()
     Commands::positieFunction(window);
     QCOMPARE(window.clearCalls, 0);
     QCOMPARE(window.list, (QStringList{u"earlier"_s, positionLine, positionLine}));
+    QCOMPARE(ExpectedWords::positionLine(ExpectedWords::pieces(text)), positionLine);
 }
 
 QTEST_APPLESS_MAIN(tst_FunctionCommands)

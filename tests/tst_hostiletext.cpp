@@ -5,10 +5,9 @@
 #include "windowdriver.h"
 
 #include <QClipboard>
-#include <QGlyphRun>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +18,8 @@ class tst_HostileText : public QObject
 private slots:
     void allButtons_data();
     void allButtons();
+    void symbols_data();
+    void symbols();
 };
 
 namespace {
@@ -27,21 +28,6 @@ QString units(std::initializer_list<char16_t> codeUnits)
 {
     return QString(reinterpret_cast<const QChar *>(std::data(codeUnits)),
                    qsizetype(codeUnits.size()));
-}
-
-// Whether c paints as a glyph of some installed font rather than as the missing-glyph box.
-bool hasGlyph(QChar c, const QFont &font)
-{
-    QTextLayout layout(QString(c), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    for (const QGlyphRun &run : runs) {
-        if (run.glyphIndexes().contains(0))
-            return false;
-    }
-    return !runs.isEmpty();
 }
 
 } // namespace
@@ -150,13 +136,10 @@ void tst_HostileText::allButtons()
         const QString painted = static_cast<QStyledItemDelegate *>(list->itemDelegate())
                                         ->displayText(item, QLocale());
         QCOMPARE(painted.size(), item.size());
-        for (qsizetype i = 0; i < painted.size(); ++i) {
-            const QChar c = painted.at(i);
+        for (const QChar c : painted) {
             QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line
                              && c.category() != QChar::Separator_Paragraph,
                      qPrintable(painted));
-            if (c != item.at(i))
-                QVERIFY2(hasGlyph(c, list->font()), qPrintable(QString::number(c.unicode(), 16)));
         }
     }
 
@@ -175,6 +158,48 @@ void tst_HostileText::allButtons()
 
     press(&window, "cmdExit");
     QVERIFY(!window.isVisible());
+}
+
+void tst_HostileText::symbols_data()
+{
+    QTest::addColumn<QChar>("character");
+    QTest::addColumn<QChar>("symbol");
+
+    // The control pictures come from Symbola on Linux (which the tests install and the package
+    // recommends) and from Segoe UI Symbol on Windows. Where neither font is, as in a bare Wine
+    // prefix, every control character shows as the replacement mark.
+    const QStringList families = QFontDatabase::families();
+    const bool pictures = families.contains(u"Symbola"_s) || families.contains(u"Segoe UI Symbol"_s);
+    const auto picture = [pictures](char16_t c) {
+        return pictures ? QChar(c) : QChar(QChar::ReplacementCharacter);
+    };
+    QTest::newRow("nul") << QChar(0) << picture(0x2400);
+    QTest::newRow("tab") << QChar(u'\t') << picture(0x2409);
+    QTest::newRow("line-feed") << QChar(u'\n') << picture(0x240A);
+    QTest::newRow("carriage-return") << QChar(u'\r') << picture(0x240D);
+    QTest::newRow("delete") << QChar(0x7F) << picture(0x2421);
+    QTest::newRow("next-line") << QChar(0x85) << picture(0x2424);
+    QTest::newRow("c1-without-picture") << QChar(0x80) << QChar(QChar::ReplacementCharacter);
+    QTest::newRow("line-separator") << QChar(0x2028) << QChar(0x21B5);
+    QTest::newRow("paragraph-separator") << QChar(0x2029) << QChar(0x00B6);
+    QTest::newRow("letter") << QChar(u'a') << QChar(u'a');
+    QTest::newRow("combining-accent") << QChar(0x0301) << QChar(0x0301);
+    QTest::newRow("right-to-left-override") << QChar(0x202E) << QChar(0x202E);
+    QTest::newRow("lone-surrogate") << QChar(0xD800) << QChar(0xD800);
+}
+
+// What the list paints for a character that would break or hide its row.
+void tst_HostileText::symbols()
+{
+    QFETCH(QChar, character);
+    QFETCH(QChar, symbol);
+
+    frmMain window;
+    auto *list = WindowDriver::control<QListView>(&window, "lstString");
+    const auto *delegate = static_cast<QStyledItemDelegate *>(list->itemDelegate());
+    const QString item = QString(u'x') + character + u'y';
+    const QString expected = QString(u'x') + symbol + u'y';
+    QCOMPARE(delegate->displayText(item, QLocale()), expected);
 }
 
 QTEST_MAIN(tst_HostileText)

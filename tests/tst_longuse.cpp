@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Thousands of presses in mixed order on varied texts: the window keeps answering and
 // the list always holds exactly what the last commands put there.
+#include "expectedwords.h"
 #include "window/frmmain.h"
 #include "windowdriver.h"
 
@@ -19,34 +20,6 @@ private slots:
 };
 
 namespace {
-
-// Plain restatements of what each method shows, built on QString::split alone.
-QStringList pieces(const QString &text)
-{
-    return text.split(u' ');
-}
-
-QStringList expectedFunction(const QString &text)
-{
-    QStringList listed;
-    for (const QString &piece : pieces(text)) {
-        listed.append(piece);
-        if (piece.isEmpty())
-            return listed;
-    }
-    return listed << QString();
-}
-
-QStringList expectedSplit(const QString &text)
-{
-    return text.isEmpty() ? QStringList() : pieces(text);
-}
-
-QStringList expectedAwk(QString text)
-{
-    text.replace(u'\t', u' ').replace(u'\n', u' ');
-    return text.split(u' ', Qt::SkipEmptyParts);
-}
 
 QString randomText(QRandomGenerator &random)
 {
@@ -102,18 +75,21 @@ void tst_LongUse::mixedPresses()
             continue;
         }
         press(&window, button.constData());
+        using namespace ExpectedWords;
         if (button == "cmdAwk")
-            list = expectedAwk(text);
+            list = awk(text);
         else if (button == "cmdFunction")
-            list = expectedFunction(text);
+            list = function(text);
         else if (button == "cmdSplit")
-            list = stored = expectedSplit(text);
+            list = stored = split(text);
         else if (button == "cmdClear")
             list.clear();
         else if (button == "cmdPositieAwk")
-            list.append(u"2 "_s + expectedAwk(text).value(1));
+            list.append(positionLine(awk(text)));
+        else if (button == "cmdPositieFunction")
+            list.append(positionLine(pieces(text)));
         else
-            list.append(u"2 "_s + pieces(text).value(1));
+            list.append(positionLine(split(text)));
 
         const QStringList shown = listItems(&window);
         if (shown != list)

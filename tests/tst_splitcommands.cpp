@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 #include "commands/splitcommands.h"
+#include "expectedwords.h"
 #include "fakewindow.h"
 #include "words/spacesplit.h"
 
@@ -58,6 +59,9 @@ void tst_SplitCommands::commands()
     QFETCH(QString, joined);
 
     QCOMPARE(spaceSplit(text).toStringList(), pieces);
+    // The rules the randomised tests hold the window to agree with these examples.
+    QCOMPARE(ExpectedWords::split(text), pieces);
+    QCOMPARE(ExpectedWords::positionLine(ExpectedWords::split(text)), positionLine);
 
     FakeWindow window(text);
     window.list = QStringList{u"earlier"_s};

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 // libFuzzer target: properties of the word methods that hold for every UTF-16 text.
+#include "expectedwords.h"
 #include "fieldsplitter/fieldsplitter.h"
 #include "words/getword.h"
 #include "words/spacesplit.h"
@@ -47,31 +48,20 @@ QString decode(const uint8_t *data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = decode(data, size);
-    const QStringList pieces = text.split(u' '); // k spaces, k + 1 pieces
+    const QStringList pieces = ExpectedWords::pieces(text);
 
     const WordList split = spaceSplit(text);
     check(split.join(u" ") == text, "the space split joined with spaces gives the text");
-    check(split.toStringList() == (text.isEmpty() ? QStringList() : pieces),
-          "the space split cuts at every space");
+    check(split.toStringList() == ExpectedWords::split(text), "the space split cuts at every space");
 
     for (qsizetype k = 1; k <= pieces.size() + 2; ++k)
         check(GetWord(text, k, u' ') == pieces.value(k - 1),
               "GetWord gives piece k, and the empty text beyond the last");
 
-    QStringList listing;
-    for (const QString &piece : pieces) {
-        listing.append(piece);
-        if (piece.isEmpty())
-            break;
-    }
-    if (!listing.last().isEmpty())
-        listing.append(QString());
-    check(functionListing(text, u' ').toStringList() == listing,
+    check(functionListing(text, u' ').toStringList() == ExpectedWords::function(text),
           "the Function listing runs to the first empty piece, which ends it");
 
-    QString blanksAsSpaces = text;
-    blanksAsSpaces.replace(u'\t', u' ').replace(u'\n', u' ');
-    const QStringList fields = blanksAsSpaces.split(u' ', Qt::SkipEmptyParts);
+    const QStringList fields = ExpectedWords::awk(text);
     FieldSplitter splitter;
     splitter.putProperty(FieldSplitterDispId::Separator, u" "_s);
     splitter.putProperty(FieldSplitterDispId::Text, text);
