@@ -283,8 +283,8 @@ void tst_frmMain::methodButtons_data()
     QTest::newRow("split") << Qt::Key_S << u"cmdSplit"_s << sample + QStringList{QString()}
                            << u"cmdPositieSplit"_s << u" x"_s << u"2 x"_s
                            << QStringList{QString(), u"x"_s};
-    QTest::newRow("awk") << Qt::Key_A << u"cmdAwk"_s << sample << u"cmdPositieAwk"_s
-                         << u"  x\ty"_s << u"2 y"_s << QStringList{u"x"_s, u"y"_s};
+    QTest::newRow("awk") << Qt::Key_A << u"cmdAwk"_s << sample << u"cmdPositieAwk"_s << u"  x\ty"_s
+                         << u"2 y"_s << QStringList{u"x"_s, u"y"_s};
 }
 
 // Each method's pair of buttons: the list button starts the list afresh, the Positie button

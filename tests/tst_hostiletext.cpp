@@ -169,7 +169,8 @@ void tst_HostileText::symbols_data()
     // recommends) and from Segoe UI Symbol on Windows. Where neither font is, as in a bare Wine
     // prefix, every control character shows as the replacement mark.
     const QStringList families = QFontDatabase::families();
-    const bool pictures = families.contains(u"Symbola"_s) || families.contains(u"Segoe UI Symbol"_s);
+    const bool pictures
+            = families.contains(u"Symbola"_s) || families.contains(u"Segoe UI Symbol"_s);
     const auto picture = [pictures](char16_t c) {
         return pictures ? QChar(c) : QChar(QChar::ReplacementCharacter);
     };

@@ -112,4 +112,4 @@ set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_NSIS_CONTACT "${TARVOLIN_MAINTAINER}")
 # The same commit gives the same zip (see the script); the installer sees to itself.
 set(CPACK_TARVOLIN_RELEASE_EPOCH ${TARVOLIN_RELEASE_EPOCH})
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/ReproducibleZip.cmake)
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/ReproducibleZip.cmake)

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const WordList split = spaceSplit(text);
     check(split.join(u" ") == text, "the space split joined with spaces gives the text");
-    check(split.toStringList() == ExpectedWords::split(text), "the space split cuts at every space");
+    check(split.toStringList() == ExpectedWords::split(text),
+          "the space split cuts at every space");
 
     for (qsizetype k = 1; k <= pieces.size() + 2; ++k)
         check(GetWord(text, k, u' ') == pieces.value(k - 1),
