@@ -4,8 +4,9 @@
 # changes the package): SHA256SUMS beside the packages gets a line for each, in the format
 # sha256sum writes and checks ("sha256sum -c SHA256SUMS"), sorted by name. CPack runs it once for
 # each generator, so lines of packages that are still there are kept.
-list(GET CPACK_PACKAGE_FILES 0 first)
-get_filename_component(folder "${first}" DIRECTORY)
+# CPack runs the script while the packages are still in its staging folder, then copies them to
+# CPACK_PACKAGE_DIRECTORY: the sums go there, where the packages end up.
+set(folder "${CPACK_PACKAGE_DIRECTORY}")
 set(sums "${folder}/SHA256SUMS")
 set(lines "")
 if(EXISTS "${sums}")
@@ -20,7 +21,7 @@ set(kept "")
 foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[0-9a-f]+  " "" name "${line}")
     if(NOT name IN_LIST names AND EXISTS "${folder}/${name}")
-        list(APPEND kept "${name}|${line}")
+        list(APPEND kept "${name}|${line}") # made by another generator of this run
     endif()
 endforeach()
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
