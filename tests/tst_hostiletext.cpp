@@ -5,7 +5,6 @@
 #include "windowdriver.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -165,21 +164,16 @@ void tst_HostileText::symbols_data()
     QTest::addColumn<QChar>("character");
     QTest::addColumn<QChar>("symbol");
 
-    // The control pictures come from Symbola on Linux (which the tests install and the package
-    // recommends) and from Segoe UI Symbol on Windows. Where neither font is, as in a bare Wine
-    // prefix, every control character shows as the replacement mark.
-    const QStringList families = QFontDatabase::families();
-    const bool pictures
-            = families.contains(u"Symbola"_s) || families.contains(u"Segoe UI Symbol"_s);
-    const auto picture = [pictures](char16_t c) {
-        return pictures ? QChar(c) : QChar(QChar::ReplacementCharacter);
-    };
-    QTest::newRow("nul") << QChar(0) << picture(0x2400);
-    QTest::newRow("tab") << QChar(u'\t') << picture(0x2409);
-    QTest::newRow("line-feed") << QChar(u'\n') << picture(0x240A);
-    QTest::newRow("carriage-return") << QChar(u'\r') << picture(0x240D);
-    QTest::newRow("delete") << QChar(0x7F) << picture(0x2421);
-    QTest::newRow("next-line") << QChar(0x85) << picture(0x2424);
+    // Control characters show as their control pictures, which every machine the tests run on
+    // has a font for: Symbola on Linux (the tests install it, the package recommends it), Segoe
+    // UI Symbol on Windows, the host's fonts under Wine. (Without any, they would show as the
+    // replacement mark.)
+    QTest::newRow("nul") << QChar(0) << QChar(0x2400);
+    QTest::newRow("tab") << QChar(u'\t') << QChar(0x2409);
+    QTest::newRow("line-feed") << QChar(u'\n') << QChar(0x240A);
+    QTest::newRow("carriage-return") << QChar(u'\r') << QChar(0x240D);
+    QTest::newRow("delete") << QChar(0x7F) << QChar(0x2421);
+    QTest::newRow("next-line") << QChar(0x85) << QChar(0x2424);
     QTest::newRow("c1-without-picture") << QChar(0x80) << QChar(QChar::ReplacementCharacter);
     QTest::newRow("line-separator") << QChar(0x2028) << QChar(0x21B5);
     QTest::newRow("paragraph-separator") << QChar(0x2029) << QChar(0x00B6);
