@@ -19,8 +19,13 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tarvolin.rc TARGET_DIREC
     PROPERTIES OBJECT_DEPENDS "${ico};${manifest}")
 add_dependencies(tarvolin tarvolin_icon)
 
-# What tarvolin.exe needs beside it: Qt, its windows platform and style plugins, the MinGW
-# runtime and Qt's own translations. The configure step fails if any of them is missing.
+# What tarvolin.exe needs beside it. The build knows most of it: the Qt DLLs the program links
+# ($<TARGET_RUNTIME_DLLS>, from Qt's imported targets) and where the platform and style plugins
+# are (their imported targets). Qt 6.4's own deployment, qt_generate_deploy_app_script(), runs
+# windeployqt, a Windows program that a cross build neither has nor can run; so what it would
+# add by itself is named here instead: the two plugins (loaded at run time, so nothing links
+# them), the MinGW runtime (the compiler's files, not CMake targets, so the compiler is asked
+# where they are) and Qt's translations (files too). The configure step fails if one is missing.
 set(runtime "")
 foreach(library libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
@@ -30,8 +35,7 @@ foreach(library libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
     endif()
     list(APPEND runtime "${path}")
 endforeach()
-foreach(target Qt6::Core Qt6::Gui Qt6::Widgets Qt6::QWindowsIntegrationPlugin
-        Qt6::QWindowsVistaStylePlugin)
+foreach(target Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
     if(NOT TARGET ${target})
         message(FATAL_ERROR "Qt for Windows lacks ${target}")
     endif()
@@ -43,8 +47,7 @@ if(NOT qt_translations)
     message(FATAL_ERROR "Qt's translations are missing from ${qt_prefix}/translations")
 endif()
 
-install(FILES ${runtime} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
-    $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
+install(FILES $<TARGET_RUNTIME_DLLS:tarvolin> ${runtime} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${qt_translations} DESTINATION translations)
