@@ -4,9 +4,17 @@
 # Each folder of the program is a layer: a static library that shows whoever links it its
 # public headers only, under the folder's name ("words/getword.h"). Forwarding headers in the
 # build tree stand for them, as in Qt's own include folders, so a target cannot include a
-# layer it does not link, and the links point one way: window -> commands -> words,
-# fieldsplitter -> text. A layer without SOURCES is headers only. Headers left out of PUBLIC_HEADERS are private to the layer, which includes
-# them by their plain name.
+# layer it does not link. The links point one way, every one of them:
+#
+#   window ---> commands ---> words --------> text
+#      |           |                           ^
+#      +-----------+-----> fieldsplitter ------+
+#
+# A layer links PUBLIC what its public headers hand out (commands/windowoperations.h hands out
+# the field splitter's dispatch interface, so whoever links commands sees it) and PRIVATE what
+# only its sources use (text, under words and fieldsplitter). A layer without SOURCES is
+# headers only. Headers left out of PUBLIC_HEADERS are private to the layer, which includes them
+# by their plain name.
 #
 #   tarvolin_add_layer(<name> PUBLIC_HEADERS <h>... SOURCES <file>...
 #                      [PUBLIC <target>...] [PRIVATE <target>...])

@@ -10,6 +10,8 @@
 //                   through WindowOperations
 //   words/          the word logic on plain text (GetWord, space split, join)
 //   fieldsplitter/  the awk-style field splitter behind its automation interface
+//   text/           the one loop that cuts a text at a separator, under both
+//                   words/ and fieldsplitter/
 
 #include "commands/windowoperations.h"
 
