@@ -18,6 +18,8 @@ private slots:
     void cleanup();
     void controls_data();
     void controls();
+    void sameCaptionsDescribedApart_data();
+    void sameCaptionsDescribedApart();
     void listItems();
     void joinBoxText();
 
@@ -92,8 +94,33 @@ void tst_Accessibility::controls()
     QAccessibleInterface *interface = accessible(window->findChild<QWidget *>(control));
     QCOMPARE(interface->role(), role);
     QCOMPARE(interface->text(QAccessible::Name), name);
-    if (role == QAccessible::Button) // the columns share captions: the description tells them apart
+    if (role == QAccessible::Button)
         QVERIFY(!interface->text(QAccessible::Description).isEmpty());
+}
+
+void tst_Accessibility::sameCaptionsDescribedApart_data()
+{
+    QTest::addColumn<QString>("opdelen");
+    QTest::addColumn<QString>("positie");
+
+    QTest::newRow("Awk") << u"cmdAwk"_s << u"cmdPositieAwk"_s;
+    QTest::newRow("Function") << u"cmdFunction"_s << u"cmdPositieFunction"_s;
+    QTest::newRow("Split") << u"cmdSplit"_s << u"cmdPositieSplit"_s;
+}
+
+// The two columns share their captions, so a screen reader names both buttons of a pair alike:
+// only the description says which one lists every word and which adds the second.
+void tst_Accessibility::sameCaptionsDescribedApart()
+{
+    QFETCH(QString, opdelen);
+    QFETCH(QString, positie);
+
+    QAccessibleInterface *listing = accessible(window->findChild<QWidget *>(opdelen));
+    QAccessibleInterface *position = accessible(window->findChild<QWidget *>(positie));
+    QCOMPARE(listing->text(QAccessible::Name), position->text(QAccessible::Name));
+    const QString description = listing->text(QAccessible::Description);
+    QVERIFY(!description.isEmpty());
+    QVERIFY2(position->text(QAccessible::Description) != description, qPrintable(description));
 }
 
 void tst_Accessibility::listItems()
