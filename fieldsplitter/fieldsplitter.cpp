@@ -39,8 +39,8 @@ void splitAtEach(QStringView text, QStringView separator, QList<QStringView> &fi
 
 // Qt 6.4's QVariant constructor takes a QString only by copy: an atomic increment, and a
 // decrement for the temporary, on every field a listing reads. setValue() moves the text into a
-// value that already holds one (an empty text costs no reference count), which measured 11 ns
-// less a field.
+// value that already holds one (an empty text costs no reference count), which saves both on
+// every field; the fieldSplitter benchmarks in bench/bench_words.cpp (bench/run) measure it.
 QVariant variantTaking(QString &&text)
 {
     QVariant value{QString()};

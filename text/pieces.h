@@ -13,7 +13,9 @@ namespace Text {
 // separator must not be empty. Returns whether every piece was taken.
 //
 // A plain loop over the characters: QStringView::tokenize() cuts the same
-// pieces, but measured three times slower on texts of one-letter words.
+// pieces, but more slowly on texts of one-letter words, where the cost of each
+// piece is all there is. The worst-case texts of bench/bench_words.cpp are
+// such texts: swap it in and compare with bench/run.
 template<typename Take>
 bool forEachPiece(QStringView text, QStringView separator, Take take)
 {

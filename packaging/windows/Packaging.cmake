@@ -51,7 +51,7 @@ install(FILES $<TARGET_RUNTIME_DLLS:tarvolin> ${runtime} DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 install(FILES ${qt_translations} DESTINATION translations)
-# Debug information stays behind (the MinGW runtime's alone is 20 MB of it). strip stamps each
+# Debug information stays behind (Debian's MinGW runtime DLLs are mostly that). strip stamps each
 # file it rewrites with the time of the day unless SOURCE_DATE_EPOCH names one, and this step runs
 # once for the installer and once for the zip: so a time is always named (the release date when
 # the builder gives none), and both packages, and every build, carry the same bytes.
