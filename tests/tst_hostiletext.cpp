@@ -234,8 +234,8 @@ void tst_HostileText::sequencesKeptWhole_data()
     using Marks = QList<qsizetype>;
     QTest::newRow("family-emoji") << u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s << Marks{};
     QTest::newRow("skin-tone-and-joiner") << u"\U0001F469\U0001F3FD\u200D\U0001F4BB"_s << Marks{};
-    QTest::newRow("persian-non-joiner") << u"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"_s
-                                        << Marks{};
+    QTest::newRow("persian-non-joiner")
+            << u"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"_s << Marks{};
     QTest::newRow("devanagari-joiner") << u"\u0915\u094D\u200D\u0937"_s << Marks{};
     QTest::newRow("latin-joiner") << u"a\u200Db"_s << Marks{1};
     QTest::newRow("joiner-at-the-end") << u"\U0001F468\u200D"_s << Marks{2};

@@ -287,8 +287,7 @@ void tst_JoinBox::piecesOnOneLineInTheirOrder_data()
 
     QTest::newRow("separators") << u"ab\u00A0cd ef\u2028gh ij"_s << u"ab\u00A0cd ef\u2029gh ij"_s
                                 << u"gh;ij"_s;
-    QTest::newRow("override") << u"abc\u202Edef ghi"_s << u"abc\u202Ddef ghi"_s
-                              << u"def;ghi"_s;
+    QTest::newRow("override") << u"abc\u202Edef ghi"_s << u"abc\u202Ddef ghi"_s << u"def;ghi"_s;
 }
 
 // One line of pieces and semicolons, each piece's characters in their order: a control in one
@@ -340,10 +339,9 @@ void tst_JoinBox::copyIsExact_data()
     QTest::newRow("message-part") << text << int(InMessage) << int(Part) << part;
     QTest::newRow("part-then-ok") << text << int(OnOk) << int(Part) << part;
     QTest::newRow("scrolling-ok") << longText << int(OnOk) << int(Nothing) << longMessage;
-    QTest::newRow("scrolling-text") << longText << int(InScrollingText) << int(Nothing)
-                                    << longMessage;
-    QTest::newRow("scrolling-all") << longText << int(InScrollingText) << int(All)
-                                   << longMessage;
+    QTest::newRow("scrolling-text")
+            << longText << int(InScrollingText) << int(Nothing) << longMessage;
+    QTest::newRow("scrolling-all") << longText << int(InScrollingText) << int(All) << longMessage;
     QTest::newRow("scrolling-part") << longText << int(InScrollingText) << int(Part) << part;
 }
 

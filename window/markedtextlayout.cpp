@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "window/markedtextlayout.h"
 
+#include <cmath>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <cmath>
 
 #include <algorithm>
 
@@ -73,8 +73,7 @@ void MarkedTextLayout::layout(qreal firstWidth, qreal width)
         if (line.isValid())
             line.setNumColumns(int(m_layout.text().size()));
     } else {
-        for (QTextLine line = m_layout.createLine(); line.isValid();
-             line = m_layout.createLine()) {
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
             line.setLineWidth(m_layout.lineCount() == 1 ? firstWidth : width);
         }
     }

@@ -22,8 +22,8 @@ QT_END_NAMESPACE
 class MarkedTextLayout
 {
 public:
-    MarkedTextLayout(const QString &text, const QList<VisibleChars::Mark> &marks,
-                     const QFont &font, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
+    MarkedTextLayout(const QString &text, const QList<VisibleChars::Mark> &marks, const QFont &font,
+                     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
     MarkedTextLayout(const MarkedTextLayout &) = delete;
     MarkedTextLayout &operator=(const MarkedTextLayout &) = delete;
 

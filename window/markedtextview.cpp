@@ -88,8 +88,8 @@ void MarkedTextView::build()
         run.length = end - pendingStart;
         for (VisibleChars::Mark &mark : pending)
             mark.position -= pendingStart;
-        run.layout = std::make_unique<MarkedTextLayout>(
-                m_text.sliced(run.start, run.length), pending, font(), Qt::LeftToRight);
+        run.layout = std::make_unique<MarkedTextLayout>(m_text.sliced(run.start, run.length),
+                                                        pending, font(), Qt::LeftToRight);
         m_runs.push_back(std::move(run));
         pending.clear();
         pendingStart = end;
@@ -299,10 +299,9 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     const QRectF clip = QRectF(event->rect()).translated(-origin);
-    const QPalette::ColorGroup group = isEnabled() ? (isActiveWindow() || hasFocus()
-                                                              ? QPalette::Active
-                                                              : QPalette::Inactive)
-                                                   : QPalette::Disabled;
+    const QPalette::ColorGroup group = isEnabled()
+            ? (isActiveWindow() || hasFocus() ? QPalette::Active : QPalette::Inactive)
+            : QPalette::Disabled;
     const MarkedTextLayout::Colors colors{palette().color(group, foregroundRole()),
                                           palette().color(group, QPalette::Highlight),
                                           palette().color(group, QPalette::HighlightedText)};
@@ -314,8 +313,8 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
         const QRectF last = lines.lineAt(lines.lineCount() - 1).rect();
         if (last.bottom() < clip.top() || first.top() > clip.bottom())
             continue;
-        run.layout->draw(&painter, colors, selectionStart() - run.start,
-                         selectionEnd() - run.start, clip);
+        run.layout->draw(&painter, colors, selectionStart() - run.start, selectionEnd() - run.start,
+                         clip);
     }
     if (hasFocus()) {
         painter.fillRect(cursorRect(m_cursor), colors.text);
@@ -340,8 +339,7 @@ QRectF MarkedTextView::cursorRect(qsizetype position) const
         if (!line.isValid())
             line = lines.lineAt(lines.lineCount() - 1);
         const qreal x = line.cursorToX(local);
-        return QRectF(qFloor(x), line.y(), 1, line.height())
-                .translated(contentsRect().topLeft());
+        return QRectF(qFloor(x), line.y(), 1, line.height()).translated(contentsRect().topLeft());
     }
     return {};
 }
@@ -357,14 +355,13 @@ qsizetype MarkedTextView::positionAt(QPointF point) const
         const QTextLayout &lines = run.layout->textLayout();
         for (int l = 0; l < lines.lineCount(); ++l) {
             const QTextLine line = lines.lineAt(l);
-            if (int(std::floor((line.y() + line.ascent() - m_ascent) / m_rowHeight + 0.5))
-                != row)
+            if (int(std::floor((line.y() + line.ascent() - m_ascent) / m_rowHeight + 0.5)) != row)
                 continue;
             const qreal left = line.x();
             const qreal right = left + line.naturalTextWidth();
             const qreal away = point.x() < left ? left - point.x()
-                    : point.x() > right          ? point.x() - right
-                                                 : 0;
+                    : point.x() > right         ? point.x() - right
+                                                : 0;
             if (away < distance) {
                 distance = away;
                 best = run.start + line.xToCursor(point.x());
@@ -410,22 +407,22 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
         std::function<qsizetype()> to;
     };
     const Move moves[] = {
-        {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar,
-         [&] { return nextStop(m_cursor, 1); }},
-        {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
-         [&] { return nextStop(m_cursor, -1); }},
-        {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
-         [&] { return positionAt(QPointF(left, here.center().y())); }},
-        {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
-         [&] { return positionAt(QPointF(right, here.center().y())); }},
-        {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
-         [&] { return positionAt(QPointF(here.x(), here.center().y() - rowHeight)); }},
-        {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine,
-         [&] { return positionAt(QPointF(here.x(), here.center().y() + rowHeight)); }},
-        {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
-         [] { return qsizetype(0); }},
-        {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument,
-         [this] { return m_text.size(); }},
+            {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar,
+             [&] { return nextStop(m_cursor, 1); }},
+            {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+             [&] { return nextStop(m_cursor, -1); }},
+            {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
+             [&] { return positionAt(QPointF(left, here.center().y())); }},
+            {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
+             [&] { return positionAt(QPointF(right, here.center().y())); }},
+            {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
+             [&] { return positionAt(QPointF(here.x(), here.center().y() - rowHeight)); }},
+            {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine,
+             [&] { return positionAt(QPointF(here.x(), here.center().y() + rowHeight)); }},
+            {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
+             [] { return qsizetype(0); }},
+            {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument,
+             [this] { return m_text.size(); }},
     };
     for (const Move &move : moves) {
         if (event->matches(move.move) || event->matches(move.select)) {

@@ -105,11 +105,9 @@ void showScrolling(QWidget *parent, const QString &title, const QString &text)
     const int margin = view->fontMetrics().height() / 3;
     view->setContentsMargins(margin, margin, margin, margin);
     scroll->setWidget(view);
-    QObject::connect(view, &MarkedTextView::cursorMoved, scroll,
-                     [scroll](const QRect &rect) {
-                         scroll->ensureVisible(rect.center().x(), rect.center().y(), 0,
-                                               rect.height());
-                     });
+    QObject::connect(view, &MarkedTextView::cursorMoved, scroll, [scroll](const QRect &rect) {
+        scroll->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
+    });
     new CopyOnCtrlC(box, view);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);

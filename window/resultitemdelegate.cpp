@@ -51,13 +51,13 @@ void ResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const qreal width = layout.naturalWidth();
 
     const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-            : (opt.state & QStyle::State_Active)                          ? QPalette::Normal
-                                                                          : QPalette::Inactive;
+            : (opt.state & QStyle::State_Active)                            ? QPalette::Normal
+                                                                            : QPalette::Inactive;
     const bool selected = opt.state & QStyle::State_Selected;
     const MarkedTextLayout::Colors colors{
-        opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text),
-        opt.palette.color(group, QPalette::Highlight),
-        opt.palette.color(group, QPalette::HighlightedText)};
+            opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text),
+            opt.palette.color(group, QPalette::Highlight),
+            opt.palette.color(group, QPalette::HighlightedText)};
 
     // Too long for the row: cut at the edge, and an ellipsis says so.
     const QString ellipsis = u"\u2026"_s;
@@ -77,8 +77,8 @@ void ResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->save();
         painter->setPen(colors.text);
         painter->setFont(opt.font);
-        painter->drawText(QRect(shown.right() + 1, textRect.top(),
-                                textRect.right() - shown.right(), textRect.height()),
+        painter->drawText(QRect(shown.right() + 1, textRect.top(), textRect.right() - shown.right(),
+                                textRect.height()),
                           Qt::AlignLeft | Qt::AlignVCenter, ellipsis);
         painter->restore();
     }
