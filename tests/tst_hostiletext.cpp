@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 // Whatever text is pasted, every button shows it code unit for code unit.
+#include "marktable.h"
 #include "window/frmmain.h"
+#include "window/visiblechars.h"
 #include "windowdriver.h"
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
@@ -17,8 +18,11 @@ class tst_HostileText : public QObject
 private slots:
     void allButtons_data();
     void allButtons();
-    void symbols_data();
-    void symbols();
+    void listMarks_data();
+    void listMarks();
+    void rowInItsOrder();
+    void sequencesKeptWhole_data();
+    void sequencesKeptWhole();
 };
 
 namespace {
@@ -127,21 +131,6 @@ void tst_HostileText::allButtons()
     press(&window, "cmdSplit");
     QCOMPARE(listItems(&window), split);
 
-    // Every row is painted on one line, with each character still there: what would break
-    // or hide the row shows as a symbol of its own, in a font that has it.
-    auto *list = control<QListView>(&window, "lstString");
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QString item = list->model()->index(row, 0).data().toString();
-        const QString painted = static_cast<QStyledItemDelegate *>(list->itemDelegate())
-                                        ->displayText(item, QLocale());
-        QCOMPARE(painted.size(), item.size());
-        for (const QChar c : painted) {
-            QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Separator_Line
-                             && c.category() != QChar::Separator_Paragraph,
-                     qPrintable(painted));
-        }
-    }
-
     const SeenBox box = pressAndReadModalBox(control<QAbstractButton>(&window, "cmdJoin"),
                                              [](QWidget *box) { box->close(); });
     QVERIFY(box.found);
@@ -159,42 +148,116 @@ void tst_HostileText::allButtons()
     QVERIFY(!window.isVisible());
 }
 
-void tst_HostileText::symbols_data()
-{
-    QTest::addColumn<QChar>("character");
-    QTest::addColumn<QChar>("symbol");
+namespace {
 
-    // Control characters show as their control pictures, which every machine the tests run on
-    // has a font for: Symbola on Linux (the tests install it, the package recommends it), Segoe
-    // UI Symbol on Windows, the host's fonts under Wine. (Without any, they would show as the
-    // replacement mark.)
-    QTest::newRow("nul") << QChar(0) << QChar(0x2400);
-    QTest::newRow("tab") << QChar(u'\t') << QChar(0x2409);
-    QTest::newRow("line-feed") << QChar(u'\n') << QChar(0x240A);
-    QTest::newRow("carriage-return") << QChar(u'\r') << QChar(0x240D);
-    QTest::newRow("delete") << QChar(0x7F) << QChar(0x2421);
-    QTest::newRow("next-line") << QChar(0x85) << QChar(0x2424);
-    QTest::newRow("c1-without-picture") << QChar(0x80) << QChar(QChar::ReplacementCharacter);
-    QTest::newRow("line-separator") << QChar(0x2028) << QChar(0x21B5);
-    QTest::newRow("paragraph-separator") << QChar(0x2029) << QChar(0x00B6);
-    QTest::newRow("letter") << QChar(u'a') << QChar(u'a');
-    QTest::newRow("combining-accent") << QChar(0x0301) << QChar(0x0301);
-    QTest::newRow("right-to-left-override") << QChar(0x202E) << QChar(0x202E);
-    QTest::newRow("lone-surrogate") << QChar(0xD800) << QChar(0xD800);
+// The list of a window showing one row, text; the window is shown and active.
+QListView *listWithRow(frmMain &window, const QString &text)
+{
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    WindowDriver::control<QLineEdit>(&window, "txtString")->setText(text);
+    WindowDriver::press(&window, "cmdSplit");
+    auto *list = WindowDriver::control<QListView>(&window, "lstString");
+    return list->model()->rowCount() == 1 ? list : nullptr;
 }
 
-// What the list paints for a character that would break or hide its row.
-void tst_HostileText::symbols()
+QImage grabRow(const QString &text)
 {
-    QFETCH(QChar, character);
-    QFETCH(QChar, symbol);
+    frmMain window;
+    QListView *list = listWithRow(window, text);
+    if (!list)
+        return {};
+    return list->viewport()->grab(list->visualRect(list->model()->index(0, 0))).toImage();
+}
+
+} // namespace
+
+void tst_HostileText::listMarks_data()
+{
+    addMarkTable();
+}
+
+// Each invisible character shows in its row as a mark where it stands, the marks of different
+// characters differ, and the row and what Ctrl+C copies from it keep the character.
+void tst_HostileText::listMarks()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, label);
+    static QHash<QString, QImage> seen;
+
+    const QString text = u"x"_s + character + u"y"_s;
+    const QList<VisibleChars::Mark> marks = VisibleChars::marks(text);
+    QCOMPARE(marks, QList<VisibleChars::Mark>({{1, character.size(), label}}));
 
     frmMain window;
-    auto *list = WindowDriver::control<QListView>(&window, "lstString");
-    const auto *delegate = static_cast<QStyledItemDelegate *>(list->itemDelegate());
-    const QString item = QString(u'x') + character + u'y';
-    const QString expected = QString(u'x') + symbol + u'y';
-    QCOMPARE(delegate->displayText(item, QLocale()), expected);
+    QListView *list = listWithRow(window, text);
+    QVERIFY(list);
+    QCOMPARE(list->model()->index(0, 0).data().toString(), text);
+    list->setFocus();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
+
+    // Wider than the row without it by at least the label in the smallest font we draw, with
+    // no blank where the character stands.
+    const QImage marked = ink(grabRow(text));
+    const QImage plain = ink(grabRow(u"xy"_s));
+    QVERIFY(!marked.isNull() && !plain.isNull());
+    QVERIFY2(marked.width() >= plain.width() + label.size() * 4,
+             qPrintable(u"%1 px against %2"_s.arg(marked.width()).arg(plain.width())));
+    QVERIFY2(widestGap(marked) <= widestGap(plain) + 2,
+             qPrintable(u"a blank %1 px wide"_s.arg(widestGap(marked))));
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        QVERIFY2(it.value() != marked, qPrintable(u"looks like "_s + it.key()));
+    seen.insert(label, marked);
+}
+
+// An override shows as a mark and reverses nothing: the row ends in "def" as the same row with
+// another mark does.
+void tst_HostileText::rowInItsOrder()
+{
+    const QImage overridden = ink(grabRow(u"abc\u202Edef"_s));
+    const QImage other = ink(grabRow(u"abc\u202Ddef"_s));
+    QVERIFY(!overridden.isNull() && !other.isNull());
+    const int tail = QFontMetrics(QApplication::font()).horizontalAdvance(u"def"_s);
+    QCOMPARE(overridden.copy(overridden.width() - tail, 0, tail, overridden.height()),
+             other.copy(other.width() - tail, 0, tail, other.height()));
+}
+
+void tst_HostileText::sequencesKeptWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<qsizetype>>("marked"); // where a mark stands
+
+    using Marks = QList<qsizetype>;
+    QTest::newRow("family-emoji") << u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s << Marks{};
+    QTest::newRow("skin-tone-and-joiner") << u"\U0001F469\U0001F3FD\u200D\U0001F4BB"_s << Marks{};
+    QTest::newRow("persian-non-joiner")
+            << u"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"_s << Marks{};
+    QTest::newRow("devanagari-joiner") << u"\u0915\u094D\u200D\u0937"_s << Marks{};
+    QTest::newRow("latin-joiner") << u"a\u200Db"_s << Marks{1};
+    QTest::newRow("joiner-at-the-end") << u"\U0001F468\u200D"_s << Marks{2};
+    QTest::newRow("emoji-presentation") << u"\u2764\uFE0F"_s << Marks{};
+    QTest::newRow("keycap") << u"#\uFE0F\u20E3"_s << Marks{};
+    QTest::newRow("selector-first") << u"\uFE0Fx"_s << Marks{0};
+    QTest::newRow("second-selector") << u"x\uFE00\uFE01"_s << Marks{2};
+    QTest::newRow("flag-tags")
+            << u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"_s
+            << Marks{};
+    QTest::newRow("hidden-ascii-tags") << u"hi\U000E0068\U000E0069"_s << Marks{2, 4};
+}
+
+// A joiner or selector that makes a sequence whole is left to the font; alone, it is marked.
+void tst_HostileText::sequencesKeptWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<qsizetype>, marked);
+    QList<qsizetype> positions;
+    for (const VisibleChars::Mark &mark : VisibleChars::marks(text))
+        positions.append(mark.position);
+    QCOMPARE(positions, marked);
 }
 
 QTEST_MAIN(tst_HostileText)

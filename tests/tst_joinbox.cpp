@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: MIT
 // The Join box as a person sees it: the whole message painted, under its title, within the
 // screen, and copied exactly. CTest runs this once per screen size.
+#include "marktable.h"
 #include "window/frmmain.h"
+#include "window/markedtextview.h"
 #include "windowdriver.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScrollArea>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +23,14 @@ class tst_JoinBox : public QObject
 private slots:
     void messages_data();
     void messages();
+    void toolkitBoxShowsShortMessages_data();
+    void toolkitBoxShowsShortMessages();
+    void marks_data();
+    void marks();
+    void piecesOnOneLineInTheirOrder_data();
+    void piecesOnOneLineInTheirOrder();
+    void copyIsExact_data();
+    void copyIsExact();
 };
 
 namespace {
@@ -66,14 +77,11 @@ Painted pressJoinAndMeasure(frmMain *window)
                 painted.screen = box->screen()->availableGeometry();
                 const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
                 painted.okFocused = buttons.size() == 1 && box->focusWidget() == buttons.first();
-                if (box->findChild<QPlainTextEdit *>()) {
+                if (box->findChild<QScrollArea *>()) {
                     painted.scrolls = true;
-                } else if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s)) {
-                    painted.labelSize = label->size();
-                    painted.labelNeeds = QFontMetrics(label->font())
-                                                 .boundingRect(QRect(0, 0, label->width(), INT_MAX),
-                                                               Qt::TextWrapAnywhere, label->text())
-                                                 .size();
+                } else if (auto *view = box->findChild<MarkedTextView *>()) {
+                    painted.labelSize = view->size();
+                    painted.labelNeeds = view->sizeHint();
                 }
                 QGuiApplication::clipboard()->clear();
                 QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -139,6 +147,254 @@ void tst_JoinBox::messages()
                                 .arg(titleNeed(u"Tarvolin"_s))));
     QVERIFY(painted.okFocused);
     QCOMPARE(painted.copied, message);
+}
+
+namespace {
+
+// Opens the Join box for text, hands it to look, and closes it.
+void withJoinBox(const QString &text, const std::function<void(QWidget *)> &look)
+{
+    frmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WindowDriver::control<QLineEdit>(&window, "txtString")->setText(text);
+    WindowDriver::press(&window, "cmdSplit");
+    bool looked = false;
+    WindowDriver::pressAndReadModalBox(WindowDriver::control<QAbstractButton>(&window, "cmdJoin"),
+                                       [&](QWidget *box) {
+                                           if (QTest::qWaitForWindowExposed(box)) {
+                                               look(box);
+                                               looked = true;
+                                           }
+                                           box->close();
+                                       });
+    QVERIFY(looked);
+}
+
+QImage grabMessage(const QString &text)
+{
+    QImage image;
+    withJoinBox(text, [&image](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        if (view)
+            image = view->grab().toImage();
+    });
+    return image;
+}
+
+// The painted columns of image, up to its last painted one, the last width of them.
+QImage lastColumns(const QImage &image, int width)
+{
+    const QRgb background = image.pixel(0, 0);
+    for (int x = image.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background)
+                return image.copy(x + 1 - width, 0, width, image.height());
+        }
+    }
+    return {};
+}
+
+// What the clipboard holds, read back as another program reads it where there is one to ask.
+QString clipboardSeenByOthers()
+{
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return QGuiApplication::clipboard()->text();
+    QProcess xclip;
+    xclip.start(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s});
+    // The program asks us for the text: keep serving events while it waits.
+    if (!QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 20000))
+        return u"(xclip did not end)"_s;
+    return QString::fromUtf8(xclip.readAllStandardOutput());
+}
+
+} // namespace
+
+void tst_JoinBox::toolkitBoxShowsShortMessages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("toolkitBox");
+    QTest::newRow("short-in-toolkit-box") << u"x y z"_s << true;
+    QTest::newRow("long-in-scrolling-box") << sentenceOfLength(2000) << false;
+}
+
+// Where the toolkit's box can show a message whole, it does, with our view where its label
+// stood; so a failed lookup of that label, which sends every message to the scrolling box,
+// fails here.
+void tst_JoinBox::toolkitBoxShowsShortMessages()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, toolkitBox);
+    withJoinBox(text, [toolkitBox](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(qobject_cast<QMessageBox *>(box) != nullptr, toolkitBox);
+        QCOMPARE(qobject_cast<QScrollArea *>(view->parentWidget()->parentWidget()) != nullptr,
+                 !toolkitBox);
+        if (toolkitBox) {
+            auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+            QVERIFY(label && !label->isVisible());
+        }
+    });
+}
+
+void tst_JoinBox::marks_data()
+{
+    addMarkTable();
+}
+
+// Each invisible character shows as a mark where it stands, the marks of different characters
+// differ, and the text and its copy keep the character.
+void tst_JoinBox::marks()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, label);
+    static QHash<QString, QImage> seen;
+
+    const QString text = u"x"_s + character + u"y"_s;
+    QImage image;
+    QString shown;
+    QString copied;
+    withJoinBox(text, [&](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        QVERIFY(view);
+        image = view->grab().toImage();
+        shown = view->text();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+    });
+    QCOMPARE(shown, text);
+    QCOMPARE(copied, text);
+    image = ink(image);
+    const QImage plain = ink(grabMessage(u"xy"_s));
+    QVERIFY(!image.isNull() && !plain.isNull());
+    QVERIFY2(image.width() >= plain.width() + label.size() * 4,
+             qPrintable(u"%1 px against %2"_s.arg(image.width()).arg(plain.width())));
+    // No blank where the character stands: the mark fills it.
+    QVERIFY2(widestGap(image) <= widestGap(plain) + 2,
+             qPrintable(u"a blank %1 px wide"_s.arg(widestGap(image))));
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        QVERIFY2(it.value() != image, qPrintable(u"looks like "_s + it.key()));
+    seen.insert(label, image);
+}
+
+void tst_JoinBox::piecesOnOneLineInTheirOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sameTail"); // the same text with another mark
+    QTest::addColumn<QString>("tail");     // what both show last, in this order
+
+    QTest::newRow("separators") << u"ab\u00A0cd ef\u2028gh ij"_s << u"ab\u00A0cd ef\u2029gh ij"_s
+                                << u"gh;ij"_s;
+    QTest::newRow("override") << u"abc\u202Edef ghi"_s << u"abc\u202Ddef ghi"_s << u"def;ghi"_s;
+}
+
+// One line of pieces and semicolons, each piece's characters in their order: a control in one
+// piece moves nothing.
+void tst_JoinBox::piecesOnOneLineInTheirOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sameTail);
+    QFETCH(QString, tail);
+
+    int lines = 0;
+    int height = 0;
+    withJoinBox(text, [&](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        QVERIFY(view);
+        lines = view->lineCount();
+        height = view->height();
+    });
+    QCOMPARE(lines, 1);
+    const QFontMetrics metrics(QApplication::font());
+    QVERIFY2(height < 2 * metrics.lineSpacing(), qPrintable(QString::number(height)));
+
+    const int tailWidth = metrics.horizontalAdvance(tail);
+    const QImage shown = lastColumns(grabMessage(text), tailWidth);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, lastColumns(grabMessage(sameTail), tailWidth));
+}
+
+namespace {
+enum Focus { OnOk, InMessage, InScrollingText };
+enum Selection { Nothing, All, Part };
+} // namespace
+
+void tst_JoinBox::copyIsExact_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<QString>("copied");
+
+    const QString text = u"ab\u00A0cd ef\u2028gh ij"_s;
+    const QString message = u"ab\u00A0cd;ef\u2028gh;ij"_s;
+    const QString part = message.sliced(1, 7); // from the 'b', the no-break space inside
+    const QString longText = text + u" "_s + sentenceOfLength(600);
+    const QString longMessage = QString(longText).replace(u' ', u';');
+    QTest::newRow("ok") << text << int(OnOk) << int(Nothing) << message;
+    QTest::newRow("message") << text << int(InMessage) << int(Nothing) << message;
+    QTest::newRow("message-all") << text << int(InMessage) << int(All) << message;
+    QTest::newRow("message-part") << text << int(InMessage) << int(Part) << part;
+    QTest::newRow("part-then-ok") << text << int(OnOk) << int(Part) << part;
+    QTest::newRow("scrolling-ok") << longText << int(OnOk) << int(Nothing) << longMessage;
+    QTest::newRow("scrolling-text")
+            << longText << int(InScrollingText) << int(Nothing) << longMessage;
+    QTest::newRow("scrolling-all") << longText << int(InScrollingText) << int(All) << longMessage;
+    QTest::newRow("scrolling-part") << longText << int(InScrollingText) << int(Part) << part;
+}
+
+// Ctrl+C copies the message's own characters from wherever the focus is: the selected ones,
+// or all when nothing is selected, never what is drawn for them.
+void tst_JoinBox::copyIsExact()
+{
+    QFETCH(QString, text);
+    QFETCH(int, focus);
+    QFETCH(int, selection);
+    QFETCH(QString, copied);
+
+    QString inApplication;
+    QString outside;
+    withJoinBox(text, [&](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        QVERIFY(view);
+        switch (Focus(focus)) {
+        case OnOk:
+            break;
+        case InMessage:
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(1, view->height() / 2));
+            break;
+        case InScrollingText:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            break;
+        }
+        QApplication::setActiveWindow(box);
+        if (focus != OnOk)
+            QTRY_COMPARE(QApplication::focusWidget(), view);
+        switch (Selection(selection)) {
+        case Nothing:
+            break;
+        case All:
+            QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+            break;
+        case Part:
+            QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(view, Qt::Key_Right);
+            for (int i = 0; i < 7; ++i)
+                QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+            break;
+        }
+        if (focus == OnOk)
+            QCOMPARE(QApplication::focusWidget(), box->findChild<QAbstractButton *>());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        inApplication = QGuiApplication::clipboard()->text();
+        outside = clipboardSeenByOthers();
+    });
+    QCOMPARE(inApplication, copied);
+    QCOMPARE(outside, copied);
 }
 
 QTEST_MAIN(tst_JoinBox)

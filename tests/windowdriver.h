@@ -5,11 +5,12 @@
 
 // Helpers for driving the real main window in GUI tests.
 
+#include "window/markedtextview.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListView>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -75,8 +76,8 @@ inline SeenBox pressAndReadModalBox(QAbstractButton *button,
             seen.text = messageBox->text();
             seen.format = messageBox->textFormat();
             seen.icon = messageBox->icon();
-        } else if (auto *view = box->findChild<QPlainTextEdit *>()) {
-            seen.text = view->toPlainText();
+        } else if (auto *view = box->findChild<MarkedTextView *>()) {
+            seen.text = view->text();
             seen.format = Qt::PlainText;
             seen.icon = QMessageBox::NoIcon;
         }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/messagedialog.h"
 
+#include "window/markedtextview.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -13,14 +15,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -51,18 +51,16 @@ int titleWidth(const QWidget *box, const QString &title)
     return metrics.horizontalAdvance(title) + 4 * titleBarHeight(box) + 16;
 }
 
-// Ctrl+C copies the selected part of the text, or all of it when nothing is selected, taken
-// from the text itself rather than from what the text widget made of it. It is caught as the
-// key reaches the box, before the box's own handling (on Windows, the toolkit's box would copy
-// its title and buttons too).
-using Selection = std::function<std::pair<qsizetype, qsizetype>()>;
+// Ctrl+C copies what the view copies: its selected characters, or all of them when nothing is
+// selected, taken from the text itself rather than from what is drawn. It is caught as the key
+// reaches the box, whichever part has the focus, before the box's own handling (on Windows, the
+// toolkit's box would copy its title and buttons too).
 class CopyOnCtrlC : public QObject
 {
 public:
-    CopyOnCtrlC(QDialog &box, const QString &text, Selection selection)
+    CopyOnCtrlC(QDialog &box, const MarkedTextView *view)
         : QObject(&box)
-        , m_text(text)
-        , m_selection(std::move(selection))
+        , m_view(view)
     {
         box.installEventFilter(this);
     }
@@ -73,16 +71,21 @@ protected:
         if (event->type() != QEvent::KeyPress
             || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy))
             return QObject::eventFilter(watched, event);
-        const auto [start, end] = m_selection();
-        const bool part = 0 <= start && start < end && end <= m_text.size();
-        QGuiApplication::clipboard()->setText(part ? m_text.sliced(start, end - start) : m_text);
+        m_view->copy();
         return true;
     }
 
 private:
-    QString m_text;
-    Selection m_selection;
+    const MarkedTextView *m_view;
 };
+
+MarkedTextView *messageView(const QString &text, QWidget *parent)
+{
+    auto *view = new MarkedTextView(text, parent);
+    view->setObjectName(u"message"_s);
+    view->setAccessibleName(QCoreApplication::translate("MessageDialog", "Message"));
+    return view;
+}
 
 void showScrolling(QWidget *parent, const QString &title, const QString &text)
 {
@@ -90,43 +93,41 @@ void showScrolling(QWidget *parent, const QString &title, const QString &text)
     box.setObjectName(u"longMessageBox"_s);
     box.setWindowTitle(title);
 
-    auto *view = new QPlainTextEdit(&box);
-    view->setObjectName(u"message"_s);
-    view->setReadOnly(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->setPlainText(text);
-    view->setAccessibleName(QCoreApplication::translate("MessageDialog", "Message"));
-    new CopyOnCtrlC(box, text, [view] {
-        const QTextCursor cursor = view->textCursor();
-        return std::pair<qsizetype, qsizetype>(cursor.selectionStart(), cursor.selectionEnd());
+    auto *scroll = new QScrollArea(&box);
+    scroll->setObjectName(u"messageScroller"_s);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setBackgroundRole(QPalette::Base);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    MarkedTextView *view = messageView(text, scroll);
+    view->setWrapping(true);
+    view->setForegroundRole(QPalette::Text);
+    const int margin = view->fontMetrics().height() / 3;
+    view->setContentsMargins(margin, margin, margin, margin);
+    scroll->setWidget(view);
+    QObject::connect(view, &MarkedTextView::cursorMoved, scroll, [scroll](const QRect &rect) {
+        scroll->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
     });
+    new CopyOnCtrlC(box, view);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
 
     auto *layout = new QVBoxLayout(&box);
-    layout->addWidget(view);
+    layout->addWidget(scroll);
     layout->addWidget(buttons);
 
     // As wide as a comfortable line and as high as the text needs, within 4/5 of the screen.
     const QRect screen = availableGeometry(parent);
     const int width = qMin(qMax(titleWidth(&box, title), 640), screen.width() * 4 / 5);
     const QMargins margins = layout->contentsMargins();
-    const int textWidth = width - margins.left() - margins.right() - 2 * view->frameWidth()
-            - 2 * int(view->document()->documentMargin())
-            - box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
-    // One line to spare: the view breaks lines a little differently from the metrics.
-    const QFontMetrics metrics(view->font());
-    const int textHeight = metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX),
-                                                Qt::TextWrapAnywhere | Qt::TextExpandTabs, text)
-                                   .height()
-            + metrics.lineSpacing();
+    const int viewWidth = width - margins.left() - margins.right() - 2 * scroll->frameWidth()
+            - box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
     const int chrome = margins.top() + margins.bottom() + layout->spacing()
-            + buttons->sizeHint().height() + 2 * view->frameWidth()
-            + 2 * int(view->document()->documentMargin());
-    box.resize(width, qBound(160, textHeight + chrome, qMin(480, screen.height() * 4 / 5)));
+            + buttons->sizeHint().height() + 2 * scroll->frameWidth();
+    box.resize(width,
+               qBound(160, view->heightForWidth(viewWidth) + chrome,
+                      qMin(480, screen.height() * 4 / 5)));
     buttons->button(QDialogButtonBox::Ok)->setFocus();
     box.exec();
 }
@@ -137,10 +138,10 @@ void show(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Qt has no API for the box's text label. Qt 6.4 names it "qt_msgbox_label", a private name;
-    // should a version rename it or lay the box out otherwise, the check below sends every
-    // message to our scrolling box, which shows all of any text.
+    // Qt has no API for the box's text label, which we replace by our view where it stands. Qt
+    // 6.4 names it "qt_msgbox_label", a private name; should a version rename it or lay the box
+    // out otherwise, the check below sends every message to our scrolling box, which shows all
+    // of any text (tst_JoinBox::toolkitBoxShowsShortMessages fails then).
     auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
 
@@ -162,8 +163,16 @@ void show(QWidget *parent, const QString &title, const QString &text)
         showScrolling(parent, title, text);
         return;
     }
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+    label->hide();
+    MarkedTextView *view = messageView(text, &box);
+    view->setFont(label->font());
+    grid->addWidget(view, row, column, rowSpan, columnSpan);
     box.ensurePolished();
-    label->setWordWrap(false);
     const QSize needed = grid->totalMinimumSize();
     if (needed.width() > softLimit
         || needed.height() + 2 * titleBarHeight(&box) > screen.height()) {
@@ -174,10 +183,7 @@ void show(QWidget *parent, const QString &title, const QString &text)
     // The box sizes itself to its text; keep it wide enough to show its title too.
     grid->addItem(new QSpacerItem(titleWidth(&box, title), 0), grid->rowCount(), 0, 1,
                   grid->columnCount());
-    new CopyOnCtrlC(box, text, [label] {
-        const qsizetype start = label->selectionStart();
-        return std::pair<qsizetype, qsizetype>(start, start + label->selectedText().size());
-    });
+    new CopyOnCtrlC(box, view);
     box.button(QMessageBox::Ok)->setFocus();
     box.exec();
 }

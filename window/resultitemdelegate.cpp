@@ -2,61 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "window/resultitemdelegate.h"
 
-#include <QFont>
-#include <QGlyphRun>
-#include <QGuiApplication>
-#include <QTextLayout>
+#include "window/markedtextlayout.h"
+#include "window/visiblechars.h"
+
+#include <QApplication>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whether some installed font has a glyph for every character of text: the font's fallbacks
-// count, the missing-glyph box does not.
-bool paintable(const QString &text)
+// The room between the text and the row's edges, as the base class keeps it.
+int textMargin(const QStyleOptionViewItem &option)
 {
-    QTextLayout layout(text, QGuiApplication::font());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    for (const QGlyphRun &run : runs) {
-        for (const quint32 glyph : run.glyphIndexes()) {
-            if (glyph == 0)
-                return false;
-        }
-    }
-    return true;
-}
-
-// Control pictures (U+2400...) say which control character stands there; where no font can
-// paint them, every control character shows as the replacement mark instead.
-bool controlPicturesPaintable()
-{
-    static const bool paintable_ = paintable(u"\u2400\u2409\u240A\u240D\u2421\u2424"_s);
-    return paintable_;
-}
-
-QChar visibleSymbol(QChar c)
-{
-    switch (c.category()) {
-    case QChar::Other_Control:
-        if (!controlPicturesPaintable())
-            return QChar::ReplacementCharacter;
-        if (c.unicode() < 0x20)
-            return QChar(0x2400 + c.unicode());
-        if (c.unicode() == 0x7F)
-            return QChar(0x2421);
-        if (c.unicode() == 0x85)
-            return QChar(0x2424);           // next line: the symbol for newline
-        return QChar::ReplacementCharacter; // the other C1 controls have no pictures
-    case QChar::Separator_Line:
-        return QChar(0x21B5); // a downward arrow with a corner, as for a line break
-    case QChar::Separator_Paragraph:
-        return QChar(0x00B6); // the pilcrow
-    default:
-        return c;
-    }
+    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
 }
 
 } // namespace
@@ -70,8 +30,70 @@ QString ResultItemDelegate::displayText(const QVariant &value, const QLocale &lo
     // The base class would turn line feeds into line separators; take the text as it is.
     if (value.metaType() != QMetaType::fromType<QString>())
         return QStyledItemDelegate::displayText(value, locale);
-    QString text = value.toString();
-    for (QChar &c : text)
-        c = visibleSymbol(c);
-    return text;
+    return value.toString();
+}
+
+void ResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear(); // the style paints the row, the selection and the focus; we the text
+    const QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+
+    QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    const int margin = textMargin(opt);
+    textRect.adjust(margin, 0, -margin, 0);
+    MarkedTextLayout layout(text, VisibleChars::marks(text), opt.font);
+    layout.layout(-1, -1);
+    const qreal width = layout.naturalWidth();
+
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (opt.state & QStyle::State_Active)                            ? QPalette::Normal
+                                                                            : QPalette::Inactive;
+    const bool selected = opt.state & QStyle::State_Selected;
+    const MarkedTextLayout::Colors colors{
+            opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text),
+            opt.palette.color(group, QPalette::Highlight),
+            opt.palette.color(group, QPalette::HighlightedText)};
+
+    // Too long for the row: cut at the edge, and an ellipsis says so.
+    const QString ellipsis = u"\u2026"_s;
+    const bool cut = width > textRect.width();
+    QRect shown = textRect;
+    if (cut)
+        shown.setRight(textRect.right() - opt.fontMetrics.horizontalAdvance(ellipsis));
+    QTextLine line = layout.textLayout().lineAt(0);
+    line.setPosition(QPointF(0, (textRect.height() - line.height()) / 2));
+
+    painter->save();
+    painter->setClipRect(shown);
+    painter->translate(textRect.topLeft());
+    layout.draw(painter, colors, 0, 0, QRectF(shown.translated(-textRect.topLeft())));
+    painter->restore();
+    if (cut) {
+        painter->save();
+        painter->setPen(colors.text);
+        painter->setFont(opt.font);
+        painter->drawText(QRect(shown.right() + 1, textRect.top(), textRect.right() - shown.right(),
+                                textRect.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, ellipsis);
+        painter->restore();
+    }
+}
+
+QSize ResultItemDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text = u"X"_s; // one line's height, whatever the text holds
+    const QSize oneLine = QStyledItemDelegate::sizeHint(opt, index);
+    MarkedTextLayout layout(text, VisibleChars::marks(text), opt.font);
+    layout.layout(-1, -1);
+    const int width = qCeil(layout.naturalWidth()) + 2 * textMargin(opt);
+    return QSize(width, qMax(oneLine.height(), qCeil(layout.textLayout().lineAt(0).height())));
 }

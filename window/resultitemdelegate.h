@@ -5,11 +5,11 @@
 
 #include <QStyledItemDelegate>
 
-// Paints each row of the result list on one line with every character visible:
-// control characters (tab, line feed, next line, ...) and the line and paragraph
-// separators, which would move, hide or drop the text after them, are drawn as
-// visible symbols of their own, one for one. The rows themselves keep the
-// exact text, for copying and for screen readers.
+// Paints each row of the result list on one line, on its own direction, with every character
+// visible: what a person could not see or tell apart (controls, the spaces that are not
+// U+0020, format and bidirectional characters...) shows as a mark of its own, one for one, the
+// same as in the Join box (MarkedTextLayout). The rows themselves keep the exact text, for
+// copying (Ctrl+C copies the current row) and for screen readers.
 class ResultItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -18,6 +18,9 @@ public:
     explicit ResultItemDelegate(QObject *parent = nullptr);
 
     QString displayText(const QVariant &value, const QLocale &locale) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 #endif // TARVOLIN_WINDOW_RESULTITEMDELEGATE_H
