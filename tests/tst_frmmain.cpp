@@ -376,11 +376,12 @@ void tst_frmMain::inputBeyondLimitIsTold()
     }
     QVERIFY(tip);
     QCOMPARE(tip->text(), told);
-    // At the line, where the person looks: below its top, at most a line's height below it.
+    // At the line, where the person looks: from within its width, just below it, on the screen.
     const QRect line(txtString->mapToGlobal(QPoint()), txtString->size());
     const QRect at = tip->geometry();
     QVERIFY2(at.top() >= line.top() && at.top() <= line.bottom() + line.height()
-                     && at.left() <= line.right() && at.right() >= line.left(),
+                     && at.left() >= line.left() && at.left() <= line.right()
+                     && tip->screen()->geometry().contains(at),
              qPrintable(u"tip at %1,%2 %3x%4"_s.arg(at.x())
                                 .arg(at.y())
                                 .arg(at.width())

@@ -37,7 +37,7 @@ void TextLine::noteRejectedInput()
 {
     const qsizetype kept = text().size() - m_untouched;
     const qsizetype offered = offeredLength();
-    // Told once the line has taken in what fits and laid it out, so the tip stands at the caret.
+    // Told once the line has taken in what fits, when the tip no longer holds up the input.
     QMetaObject::invokeMethod(
             this, [this, kept, offered] { tellCut(kept, offered); }, Qt::QueuedConnection);
 }
@@ -79,6 +79,7 @@ void TextLine::tellCut(qsizetype kept, qsizetype offered)
                            locale.toString(maxLength()))
             : tr("This line is full: it holds at most %1 characters, and nothing was added.")
                       .arg(locale.toString(maxLength()));
-    // The tip stands where a pointer would be: just below the caret, which is where it looks.
-    QToolTip::showText(mapToGlobal(cursorRect().topLeft()), message, this);
+    // A tooltip stands below the pointer; as if the pointer were at the line's start, the tip
+    // stands just below the line, where it reads from, whether the caret is in view or not.
+    QToolTip::showText(mapToGlobal(QPoint(0, height() / 2)), message, this);
 }

@@ -12,7 +12,7 @@ QT_END_NAMESPACE
 // A line edit that is never silent about its length limit: when typing, a paste (keys, context
 // menu, middle button), a drop or an input method offers more than the line has room for, the
 // line keeps what fits, as any line edit does, and says so at once: the system's beep, as an
-// edit control gives at its limit, and a tooltip at the caret that tells how much was kept.
+// edit control gives at its limit, and a tooltip at the line that tells how much was kept.
 class TextLine : public QLineEdit
 {
     Q_OBJECT
