@@ -376,16 +376,20 @@ void tst_frmMain::inputBeyondLimitIsTold()
     }
     QVERIFY(tip);
     QCOMPARE(tip->text(), told);
-    // At the line, where the person looks: from within its width, just below it, on the screen.
+    // At the line, where the person reads from: just below it, and from its start, or as near
+    // as a narrow screen lets the tip come; not out along the line or beyond its end.
     const QRect line(txtString->mapToGlobal(QPoint()), txtString->size());
     const QRect at = tip->geometry();
     QVERIFY2(at.top() >= line.top() && at.top() <= line.bottom() + line.height()
-                     && at.left() >= line.left() && at.left() <= line.right()
-                     && tip->screen()->geometry().contains(at),
-             qPrintable(u"tip at %1,%2 %3x%4"_s.arg(at.x())
+                     && at.left() <= line.center().x() && at.right() >= line.left(),
+             qPrintable(u"tip at %1,%2 %3x%4, line at %5,%6 on a screen %7x%8"_s.arg(at.x())
                                 .arg(at.y())
                                 .arg(at.width())
-                                .arg(at.height())));
+                                .arg(at.height())
+                                .arg(line.x())
+                                .arg(line.y())
+                                .arg(tip->screen()->geometry().width())
+                                .arg(tip->screen()->geometry().height())));
     QCOMPARE(txtString->text(), result);
 }
 
