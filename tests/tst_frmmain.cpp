@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -313,11 +315,14 @@ void tst_frmMain::enterStartsNothing()
     QCOMPARE(listItems(), QStringList(3, u"2 kat"_s));
 }
 
+enum Way { Type, CtrlV, Menu };
+
 void tst_frmMain::inputBeyondLimitIsTold_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<bool>("selectAll");
-    QTest::addColumn<QString>("pasted"); // what Ctrl+V pastes; none: the key x is typed
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("pasted"); // what the clipboard holds, for the ways that paste it
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("told"); // the tooltip at the line; none: no tooltip
 
@@ -329,25 +334,34 @@ void tst_frmMain::inputBeyondLimitIsTold_data()
             = u"This line is full: it holds at most 32,767 characters, and nothing was added."_s;
 
     QTest::newRow("paste 100,000 after the text")
-            << sample << false << long100k << sample + long100k.left(32767 - sample.size())
+            << sample << false << int(CtrlV) << long100k
+            << sample + long100k.left(32767 - sample.size())
             << u"Only the first 32,731 of these 100,000 characters fit: this line holds at most "
                "32,767 characters."_s;
     QTest::newRow("paste 100,000 over the text")
-            << sample << true << long100k << long100k.left(32767)
+            << sample << true << int(CtrlV) << long100k << long100k.left(32767)
             << u"Only the first 32,767 of these 100,000 characters fit: this line holds at most "
                "32,767 characters."_s;
-    QTest::newRow("paste into a full line") << full << false << u"xyz"_s << full << fullTold;
-    QTest::newRow("type into a full line") << full << false << QString() << full << fullTold;
-    QTest::newRow("paste that fits")
-            << sample << false << long100k.left(100) << sample + long100k.left(100) << QString();
+    QTest::newRow("paste 100,000 from the context menu")
+            << sample << false << int(Menu) << long100k
+            << sample + long100k.left(32767 - sample.size())
+            << u"Only the first 32,731 of these 100,000 characters fit: this line holds at most "
+               "32,767 characters."_s;
+    QTest::newRow("paste into a full line")
+            << full << false << int(CtrlV) << u"xyz"_s << full << fullTold;
+    QTest::newRow("type into a full line")
+            << full << false << int(Type) << QString() << full << fullTold;
+    QTest::newRow("paste that fits") << sample << false << int(CtrlV) << long100k.left(100)
+                                     << sample + long100k.left(100) << QString();
     QTest::newRow("type the last character that fits")
-            << nearlyFull << false << QString() << nearlyFull + u'x' << QString();
+            << nearlyFull << false << int(Type) << QString() << nearlyFull + u'x' << QString();
 }
 
 void tst_frmMain::inputBeyondLimitIsTold()
 {
     QFETCH(QString, start);
     QFETCH(bool, selectAll);
+    QFETCH(int, way);
     QFETCH(QString, pasted);
     QFETCH(QString, result);
     QFETCH(QString, told);
@@ -357,12 +371,32 @@ void tst_frmMain::inputBeyondLimitIsTold()
     txtString->setText(start);
     if (selectAll)
         txtString->selectAll();
-    if (pasted.isNull()) {
-        QTest::keyClick(txtString, Qt::Key_X);
-    } else {
+    if (!pasted.isNull()) {
         QGuiApplication::clipboard()->setText(pasted);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), pasted);
+    }
+    switch (Way(way)) {
+    case Type:
+        QTest::keyClick(txtString, Qt::Key_X);
+        break;
+    case CtrlV:
         QTest::keyClick(txtString, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Menu: {
+        // The menu key, then P for Paste, as a keyboard user picks it.
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                               txtString->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(txtString, &open);
+        QMenu *menu = txtString->findChild<QMenu *>();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_P);
+        // The focus comes back from the menu, on X11 a moment later; the offscreen platform
+        // gives it to no window.
+        if (QGuiApplication::platformName() != u"offscreen")
+            QTRY_VERIFY(QGuiApplication::focusWindow());
+        break;
+    }
     }
     QCOMPARE(txtString->text(), result);
 

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
 #include <QToolTip>
+#include <QWindow>
 
 #include <utility>
 
@@ -71,6 +73,26 @@ qsizetype TextLine::offeredLength() const
 void TextLine::tellCut(qsizetype kept, qsizetype offered)
 {
     QApplication::beep();
+    showCut(kept, offered);
+    // A tooltip hides whenever the focus moves (Qt 6.4). After the context menu's Paste the focus
+    // is still on its way back from the menu; on X11 it lands a moment later and takes the tip
+    // away. When it lands on this window while the tip would still stand (its default time for a
+    // short text), the tip comes back.
+    if (!QGuiApplication::focusWindow()) {
+        QElapsedTimer since;
+        since.start();
+        connect(
+                qApp, &QGuiApplication::focusWindowChanged, this,
+                [this, kept, offered, since](QWindow *focus) {
+                    if (focus && focus == window()->windowHandle() && !since.hasExpired(10000))
+                        showCut(kept, offered);
+                },
+                Qt::SingleShotConnection);
+    }
+}
+
+void TextLine::showCut(qsizetype kept, qsizetype offered)
+{
     const QLocale locale = this->locale();
     const QString message = kept > 0
             ? tr("Only the first %1 of these %2 characters fit: this line holds at most %3 "

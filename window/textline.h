@@ -26,6 +26,7 @@ protected:
 private:
     void noteRejectedInput();
     void tellCut(qsizetype kept, qsizetype offered);
+    void showCut(qsizetype kept, qsizetype offered);
     qsizetype offeredLength() const;
 
     const QEvent *m_input = nullptr; // the event being handled, if any
