@@ -77,10 +77,11 @@ frmMain::frmMain(QWidget *parent)
 
     txtString->setObjectName(u"txtString"_s);
     txtString->setGeometry(px(120), px(120), px(5655), px(285));
-    // The line holds as much as the window's counts reach, the largest 16-bit number. Far longer
-    // texts would make every key press and every repaint of the line cost many frames, and a
-    // Join far more (bench/bench_commands: typing). What does not fit is told, never dropped
-    // silently.
+    // The line holds at most the largest 16-bit number of characters, so that every count,
+    // position and list index of the word methods stays within 16 bits, as the window's design
+    // has them. Far longer texts would also make every key press and every repaint of the line
+    // cost many frames, and a Join far more (bench/bench_commands: typing). What does not fit
+    // is told, never dropped silently.
     txtString->setMaxLength(std::numeric_limits<qint16>::max());
 
     lstString->setObjectName(u"lstString"_s);
