@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 // The list commands on the real window at the longest text the box holds,
-// against the floor: the same items put into a bare list widget as fast as Qt allows.
+// against the floor: the same items put into a bare list widget as fast as Qt allows;
+// and a key typed into the box at that length and, with its limit lifted, far beyond.
 #include "benchtexts.h"
 #include "window/frmmain.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -52,8 +55,38 @@ void floor(benchmark::State &state)
     state.counters["items"] = double(list.count());
 }
 
+// One character typed at the end of the text line, laid out and painted, and taken out again
+// untimed.
+void typing(benchmark::State &state)
+{
+    const auto length = qsizetype(state.range(0));
+    auto *line = window->findChild<QLineEdit *>(u"txtString"_s);
+    const int limit = line->maxLength();
+    line->setMaxLength(int(std::max<qsizetype>(limit, length)));
+    line->setText(BenchTexts::sampleRepeated(length - 1));
+    line->setFocus();
+    QCoreApplication::processEvents();
+    const auto key = [line](Qt::Key code, const QString &text) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(line, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(line, &release);
+        QCoreApplication::processEvents();
+    };
+    for (auto _ : state) {
+        key(Qt::Key_X, u"x"_s);
+        state.PauseTiming();
+        key(Qt::Key_Backspace, QString());
+        state.ResumeTiming();
+    }
+    state.counters["length"] = double(line->text().size() + 1);
+    line->setMaxLength(limit);
+    line->clear();
+}
+
 } // namespace
 
+BENCHMARK(typing)->Arg(Longest)->Arg(1048576)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(command, function, "cmdFunction")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(command, split, "cmdSplit")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(command, awk, "cmdAwk")->Unit(benchmark::kMillisecond);

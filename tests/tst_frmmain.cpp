@@ -4,13 +4,18 @@
 #include "windowdriver.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -27,12 +32,15 @@ private slots:
     void controls_data();
     void controls();
     void tabOrder();
+    void emptyListShowsFocus();
     void accessKeys_data();
     void accessKeys();
     void escapeEndsProgram_data();
     void escapeEndsProgram();
     void closeBoxEndsProgram();
     void enterStartsNothing();
+    void inputBeyondLimitIsTold_data();
+    void inputBeyondLimitIsTold();
     void clearEmptiesListOnly();
     void methodButtons_data();
     void methodButtons();
@@ -51,6 +59,7 @@ private:
     QStringList listItems() const { return WindowDriver::listItems(window.get()); }
     // Runs the event loop until the program ends, as main() does; returns its exit code.
     int runUntilProgramEnds(const std::function<void()> &action);
+    static QLabel *visibleToolTip();
 
     std::unique_ptr<frmMain> window;
 };
@@ -65,6 +74,17 @@ void tst_frmMain::init()
 void tst_frmMain::cleanup()
 {
     window.reset();
+    QToolTip::hideText();
+    QTRY_VERIFY(!visibleToolTip());
+}
+
+QLabel *tst_frmMain::visibleToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
 }
 
 int tst_frmMain::runUntilProgramEnds(const std::function<void()> &action)
@@ -167,6 +187,48 @@ void tst_frmMain::tabOrder()
     QCOMPARE(visited, expected + QStringList{u"txtString"_s});
 }
 
+// In the grab's device pixels, the bounds of what differs between two grabs inside rect.
+static QRect changedWithin(const QImage &before, const QImage &after, QRect rect)
+{
+    const qreal ratio = after.devicePixelRatio();
+    rect = QRect((QPointF(rect.topLeft()) * ratio).toPoint(),
+                 (QSizeF(rect.size()) * ratio).toSize());
+    QRect changed;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
+void tst_frmMain::emptyListShowsFocus()
+{
+    auto *lstString = child<QListView>("lstString");
+    QWidget *inside = lstString->viewport();
+    const QRect insideRect(inside->mapTo(window.get(), QPoint()), inside->size());
+    const QImage before = window->grab().toImage();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), lstString);
+    const QImage focused = window->grab().toImage();
+    // A frame around the whole inside of the list, not a mark at one place in it.
+    const QRect changed = changedWithin(before, focused, insideRect);
+    const QSize insideSize = (QSizeF(insideRect.size()) * focused.devicePixelRatio()).toSize();
+    QVERIFY2(changed.width() > insideSize.width() * 9 / 10
+                     && changed.height() > insideSize.height() * 9 / 10,
+             qPrintable(u"changed %1x%2 of %3x%4"_s.arg(changed.width())
+                                .arg(changed.height())
+                                .arg(insideSize.width())
+                                .arg(insideSize.height())));
+
+    // It goes with the focus.
+    QTest::keyClick(lstString, Qt::Key_Backtab);
+    QVERIFY(!lstString->hasFocus());
+    QVERIFY(changedWithin(before, window->grab().toImage(), insideRect).isEmpty());
+}
+
 void tst_frmMain::accessKeys_data()
 {
     QTest::addColumn<char>("key");
@@ -251,6 +313,118 @@ void tst_frmMain::enterStartsNothing()
         QCOMPARE(clicked.size(), 1);
     }
     QCOMPARE(listItems(), QStringList(3, u"2 kat"_s));
+}
+
+enum Way { Type, CtrlV, Menu };
+
+void tst_frmMain::inputBeyondLimitIsTold_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("pasted"); // what the clipboard holds, for the ways that paste it
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("told"); // the tooltip at the line; none: no tooltip
+
+    const QString sample = u"De kat krabt de krullen van de trap "_s;
+    const QString long100k = u"0123456789"_s.repeated(10000);
+    const QString full = u"a "_s.repeated(16383) + u"a"_s;
+    const QString nearlyFull = full.chopped(1);
+    const QString fullTold
+            = u"This line is full: it holds at most 32,767 characters, and nothing was added."_s;
+
+    QTest::newRow("paste 100,000 after the text")
+            << sample << false << int(CtrlV) << long100k
+            << sample + long100k.left(32767 - sample.size())
+            << u"Only the first 32,731 of these 100,000 characters fit: this line holds at most "
+               "32,767 characters."_s;
+    QTest::newRow("paste 100,000 over the text")
+            << sample << true << int(CtrlV) << long100k << long100k.left(32767)
+            << u"Only the first 32,767 of these 100,000 characters fit: this line holds at most "
+               "32,767 characters."_s;
+    QTest::newRow("paste 100,000 from the context menu")
+            << sample << false << int(Menu) << long100k
+            << sample + long100k.left(32767 - sample.size())
+            << u"Only the first 32,731 of these 100,000 characters fit: this line holds at most "
+               "32,767 characters."_s;
+    QTest::newRow("paste into a full line")
+            << full << false << int(CtrlV) << u"xyz"_s << full << fullTold;
+    QTest::newRow("type into a full line")
+            << full << false << int(Type) << QString() << full << fullTold;
+    QTest::newRow("paste that fits") << sample << false << int(CtrlV) << long100k.left(100)
+                                     << sample + long100k.left(100) << QString();
+    QTest::newRow("type the last character that fits")
+            << nearlyFull << false << int(Type) << QString() << nearlyFull + u'x' << QString();
+}
+
+void tst_frmMain::inputBeyondLimitIsTold()
+{
+    QFETCH(QString, start);
+    QFETCH(bool, selectAll);
+    QFETCH(int, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    QFETCH(QString, told);
+
+    auto *txtString = child<QLineEdit>("txtString");
+    txtString->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    txtString->setText(start);
+    if (selectAll)
+        txtString->selectAll();
+    if (!pasted.isNull()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), pasted);
+    }
+    switch (Way(way)) {
+    case Type:
+        QTest::keyClick(txtString, Qt::Key_X);
+        break;
+    case CtrlV:
+        QTest::keyClick(txtString, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Menu: {
+        // The menu key, then P for Paste, as a keyboard user picks it.
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                               txtString->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(txtString, &open);
+        QMenu *menu = txtString->findChild<QMenu *>();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_P);
+        // The focus comes back from the menu, on X11 a moment later; the offscreen platform
+        // gives it to no window.
+        if (QGuiApplication::platformName() != u"offscreen")
+            QTRY_VERIFY(QGuiApplication::focusWindow());
+        break;
+    }
+    }
+    QCOMPARE(txtString->text(), result);
+
+    // At once: as soon as the events the key press left are handled, with no wait for a timer.
+    QCoreApplication::processEvents();
+    QLabel *tip = visibleToolTip();
+    QVERIFY(!QApplication::activeModalWidget());
+    if (told.isEmpty()) {
+        QVERIFY2(!tip, qPrintable(tip ? tip->text() : QString()));
+        return;
+    }
+    QVERIFY(tip);
+    QCOMPARE(tip->text(), told);
+    // At the line, where the person reads from: just below it, and from its start, or as near
+    // as a narrow screen lets the tip come; not out along the line or beyond its end.
+    const QRect line(txtString->mapToGlobal(QPoint()), txtString->size());
+    const QRect at = tip->geometry();
+    QVERIFY2(at.top() >= line.top() && at.top() <= line.bottom() + line.height()
+                     && at.left() <= line.center().x() && at.right() >= line.left(),
+             qPrintable(u"tip at %1,%2 %3x%4, line at %5,%6 on a screen %7x%8"_s.arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(line.x())
+                                .arg(line.y())
+                                .arg(tip->screen()->geometry().width())
+                                .arg(tip->screen()->geometry().height())));
+    QCOMPARE(txtString->text(), result);
 }
 
 void tst_frmMain::clearEmptiesListOnly()

@@ -9,17 +9,19 @@
 #include "window/messagedialog.h"
 #include "window/resultitemdelegate.h"
 #include "window/resultlistmodel.h"
+#include "window/resultlistview.h"
+#include "window/textline.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 
 #include <iterator>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -53,8 +55,8 @@ frmMain::frmMain(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , txtString(new QLineEdit(u"Text1"_s, this))
-    , lstString(new QListView(this))
+    , txtString(new TextLine(u"Text1"_s, this))
+    , lstString(new ResultListView(this))
     , cmdAwk(addButton(u"cmdAwk"_s, u"&Awk"_s, OpdelenColumn, px(840)))
     , cmdFunction(addButton(u"cmdFunction"_s, u"&Function"_s, OpdelenColumn, px(1440)))
     , cmdSplit(addButton(u"cmdSplit"_s, u"&Split"_s, OpdelenColumn, px(2040)))
@@ -75,6 +77,12 @@ frmMain::frmMain(QWidget *parent)
 
     txtString->setObjectName(u"txtString"_s);
     txtString->setGeometry(px(120), px(120), px(5655), px(285));
+    // The line holds at most the largest 16-bit number of characters, so that every count,
+    // position and list index of the word methods stays within 16 bits, as the window's design
+    // has them. Far longer texts would also make every key press and every repaint of the line
+    // cost many frames, and a Join far more (bench/bench_commands: typing). What does not fit
+    // is told, never dropped silently.
+    txtString->setMaxLength(std::numeric_limits<qint16>::max());
 
     lstString->setObjectName(u"lstString"_s);
     lstString->setGeometry(px(120), px(600), px(2895), px(4155));

@@ -19,13 +19,13 @@
 
 QT_BEGIN_NAMESPACE
 class QLabel;
-class QLineEdit;
-class QListView;
 class QPushButton;
 QT_END_NAMESPACE
 
 class FieldSplitter;
 class ResultListModel;
+class ResultListView;
+class TextLine;
 
 class frmMain : public QWidget, public Commands::WindowOperations
 {
@@ -61,8 +61,8 @@ private:
     void cmdPositieSplit_Click();
     void cmdJoin_Click();
 
-    QLineEdit *txtString;
-    QListView *lstString;
+    TextLine *txtString;
+    ResultListView *lstString;
     QPushButton *cmdAwk;
     QPushButton *cmdFunction;
     QPushButton *cmdSplit;

@@ -57,4 +57,15 @@
         <translation>Bericht</translation>
     </message>
 </context>
+<context>
+    <name>TextLine</name>
+    <message>
+        <source>Only the first %1 of these %2 characters fit: this line holds at most %3 characters.</source>
+        <translation>Alleen de eerste %1 van deze %2 tekens passen erin: deze regel bevat hoogstens %3 tekens.</translation>
+    </message>
+    <message>
+        <source>This line is full: it holds at most %1 characters, and nothing was added.</source>
+        <translation>Deze regel is vol: hij bevat hoogstens %1 tekens, en er is niets toegevoegd.</translation>
+    </message>
+</context>
 </TS>

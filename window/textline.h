@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
+#ifndef TARVOLIN_WINDOW_TEXTLINE_H
+#define TARVOLIN_WINDOW_TEXTLINE_H
+
+#include <QLineEdit>
+
+QT_BEGIN_NAMESPACE
+class QEvent;
+QT_END_NAMESPACE
+
+// A line edit that is never silent about its length limit: when typing, a paste (keys, context
+// menu, middle button), a drop or an input method offers more than the line has room for, the
+// line keeps what fits, as any line edit does, and says so at once: the system's beep, as an
+// edit control gives at its limit, and a tooltip at the line that tells how much was kept.
+class TextLine : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TextLine(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void noteRejectedInput();
+    void tellCut(qsizetype kept, qsizetype offered);
+    void showCut(qsizetype kept, qsizetype offered);
+    qsizetype offeredLength() const;
+
+    const QEvent *m_input = nullptr; // the event being handled, if any
+    qsizetype m_untouched = 0; // what an insertion leaves as it was: the text outside the selection
+};
+
+#endif // TARVOLIN_WINDOW_TEXTLINE_H
