@@ -40,6 +40,20 @@ void tst_HostileText::allButtons_data()
     QTest::addColumn<QStringList>("positie"); // Awk, Function, Split
     QTest::addColumn<QString>("joined");
 
+    // Each of these needs a fallback font, and the last one finds none among the tests' fonts
+    // (tests/fontset), so every font is tried, also one whose glyphs are bitmaps only. First,
+    // as a font is loaded once in a process: the first text to need one finds what is wrong
+    // with it (a user's first text, pasted into the text line).
+    const QString cat = u"\U0001F408"_s;
+    const QString fallbacks = u"een\ttwee\ndrie"_s;
+    const QString word = u"\u65E5\u672C\u8A9E"_s; // Japanese, in kanji
+    QTest::newRow("tab-line-feed-emoji-and-cjk")
+            << fallbacks + u' ' + cat + u' ' + word << QStringList{fallbacks, cat, word, QString()}
+            << QStringList{fallbacks, cat, word}
+            << QStringList{u"een"_s, u"twee"_s, u"drie"_s, cat, word}
+            << QStringList{u"2 twee"_s, u"2 "_s + cat, u"2 "_s + cat}
+            << QStringList{fallbacks, cat, word}.join(u';');
+
     const QString longest = u"a "_s.repeated(16383) + u"a"_s;
     const QStringList longestWords(16384, u"a"_s);
     QTest::newRow("longest-text") << longest << longestWords + QStringList{QString()}
@@ -61,7 +75,6 @@ void tst_HostileText::allButtons_data()
             << QStringList{u"a\r\nb"_s, u"c"_s} << QStringList{u"a\r"_s, u"b"_s, u"c"_s}
             << QStringList{u"2 b"_s, u"2 c"_s, u"2 c"_s} << u"a\r\nb;c"_s;
 
-    const QString cat = u"\U0001F408"_s;
     const QString dog = u"\U0001F415"_s;
     QTest::newRow("emoji-next-to-spaces")
             << cat + u' ' + dog + u' ' << QStringList{cat, dog, QString()}
@@ -165,8 +178,8 @@ void tst_HostileText::symbols_data()
     QTest::addColumn<QChar>("symbol");
 
     // Control characters show as their control pictures, which every machine the tests run on
-    // has a font for: Symbola on Linux (the tests install it, the package recommends it), Segoe
-    // UI Symbol on Windows, the host's fonts under Wine. (Without any, they would show as the
+    // has a font for: Symbola on Linux and under Wine (the tests' fonts, tests/fontset; the
+    // package recommends it), Segoe UI Symbol on Windows. (Without any, they would show as the
     // replacement mark.)
     QTest::newRow("nul") << QChar(0) << QChar(0x2400);
     QTest::newRow("tab") << QChar(u'\t') << QChar(0x2409);
