@@ -159,6 +159,7 @@ void tst_HostileText::allButtons()
                                              [](QWidget *box) { box->close(); });
     QVERIFY(box.found);
     QCOMPARE(box.text, joined);
+    QVERIFY(box.fitsScreen); // also where a fallback font has glyphs of another size
 
     press(&window, "cmdAwk");
     QCOMPARE(listItems(&window), awk);
