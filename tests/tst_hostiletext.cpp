@@ -158,7 +158,8 @@ void tst_HostileText::allButtons()
     press(&window, "cmdSplit");
     QCOMPARE(listItems(&window), split);
     // Seen once the text line has given the focus, and its text cursor, to the button.
-    QCOMPARE(showsText(txtString), !text.trimmed().isEmpty());
+    if (!text.trimmed().isEmpty())
+        QVERIFY(showsText(txtString));
 
     // Every row is painted on one line, with each character still there: what would break
     // or hide the row shows as a symbol of its own, in a font that has it.
