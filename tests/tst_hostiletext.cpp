@@ -33,6 +33,24 @@ QString units(std::initializer_list<char16_t> codeUnits)
                    qsizetype(codeUnits.size()));
 }
 
+// Whether something is painted inside the text line's frame: what it shows can be seen, not
+// pushed out of view (by a fallback font's glyphs, say). Colour glyphs count too.
+bool showsText(QLineEdit *line)
+{
+    const QImage image = line->grab(line->rect().adjusted(3, 3, -3, -3)).toImage();
+    const QColor base = line->palette().color(QPalette::Base);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - base.red()) + qAbs(c.green() - base.green())
+                        + qAbs(c.blue() - base.blue())
+                > 96)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void tst_HostileText::allButtons_data()
@@ -43,6 +61,20 @@ void tst_HostileText::allButtons_data()
     QTest::addColumn<QStringList>("awk");
     QTest::addColumn<QStringList>("positie"); // Awk, Function, Split
     QTest::addColumn<QString>("joined");
+
+    // Each of these needs a fallback font, and the last one finds none among the tests' fonts
+    // (tests/fontset), so every font is tried, also one whose glyphs are bitmaps only. First,
+    // as a font is loaded once in a process: the first text to need one finds what is wrong
+    // with it (a user's first text, pasted into the text line).
+    const QString cat = u"\U0001F408"_s;
+    const QString fallbacks = u"een\ttwee\ndrie"_s;
+    const QString word = u"\u65E5\u672C\u8A9E"_s; // Japanese, in kanji
+    QTest::newRow("tab-line-feed-emoji-and-cjk")
+            << fallbacks + u' ' + cat + u' ' + word << QStringList{fallbacks, cat, word, QString()}
+            << QStringList{fallbacks, cat, word}
+            << QStringList{u"een"_s, u"twee"_s, u"drie"_s, cat, word}
+            << QStringList{u"2 twee"_s, u"2 "_s + cat, u"2 "_s + cat}
+            << QStringList{fallbacks, cat, word}.join(u';');
 
     const QString longest = u"a "_s.repeated(16383) + u"a"_s;
     const QStringList longestWords(16384, u"a"_s);
@@ -65,7 +97,6 @@ void tst_HostileText::allButtons_data()
             << QStringList{u"a\r\nb"_s, u"c"_s} << QStringList{u"a\r"_s, u"b"_s, u"c"_s}
             << QStringList{u"2 b"_s, u"2 c"_s, u"2 c"_s} << u"a\r\nb;c"_s;
 
-    const QString cat = u"\U0001F408"_s;
     const QString dog = u"\U0001F415"_s;
     QTest::newRow("emoji-next-to-spaces")
             << cat + u' ' + dog + u' ' << QStringList{cat, dog, QString()}
@@ -130,6 +161,9 @@ void tst_HostileText::allButtons()
     QCOMPARE(listItems(&window), QStringList());
     press(&window, "cmdSplit");
     QCOMPARE(listItems(&window), split);
+    // Seen once the text line has given the focus, and its text cursor, to the button.
+    if (!text.trimmed().isEmpty())
+        QVERIFY(showsText(txtString));
 
     const SeenBox box = pressAndReadModalBox(control<QAbstractButton>(&window, "cmdJoin"),
                                              [](QWidget *box) { box->close(); });

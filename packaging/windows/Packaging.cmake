@@ -82,6 +82,23 @@ foreach(package qt6-base-dev gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64
     set(TARVOLIN_VERSION_${name} "${version}")
 endforeach()
 string(REGEX REPLACE "[+~-].*" "" TARVOLIN_QT_VERSION "${TARVOLIN_VERSION_qt6_base_dev}")
+# The LGPL asks that changes to the library are stated: the patches the Qt was built with, which
+# packaging/windows/build-qt keeps beside it, are named and come along.
+set(qt_version "${TARVOLIN_VERSION_qt6_base_dev}")
+file(GLOB qt_patches "${qt_prefix}/patches/*.patch")
+if(qt_patches)
+    set(TARVOLIN_QT_BUILT "These files were built from Debian's source package qt6-base, version
+    ${qt_version}, with Debian's own patches and these changes of ours, in the folder Qt-patches
+    (each says at its top what it changes and why; \"patch -p1\" applies it to that source):")
+    foreach(patch IN LISTS qt_patches)
+        get_filename_component(name "${patch}" NAME)
+        string(APPEND TARVOLIN_QT_BUILT "\n        ${name}")
+    endforeach()
+    install(FILES ${qt_patches} DESTINATION licenses/Qt-patches)
+else()
+    set(TARVOLIN_QT_BUILT "These files were built, unmodified except for Debian's own patches, from
+    Debian's source package qt6-base, version ${qt_version}.")
+endif()
 configure_file(windows/licenses.txt.in licenses/README.txt @ONLY)
 # Each file, and its name in licenses/. The configure step fails if one is missing.
 set(licenses
