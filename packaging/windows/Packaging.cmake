@@ -4,11 +4,15 @@
 # installer and a portable zip of exactly those files.
 
 # The icon, from the same drawings as the window's (window/), the manifest, and the version from
-# project().
+# project(). Each size goes in as the PNG it was drawn as: Windows reads PNG images in icons at
+# every size since Vista, and a flat drawing compresses to a small part of the uncompressed
+# bitmap that icotool writes otherwise (the program's, the installer's and the uninstaller's
+# icons all carry it).
 find_program(ICOTOOL icotool REQUIRED)
 set(ico ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.ico)
 get_property(pngs GLOBAL PROPERTY TARVOLIN_ICON_PNGS)
-add_custom_command(OUTPUT ${ico} COMMAND ${ICOTOOL} -c -o ${ico} ${pngs} DEPENDS ${pngs})
+list(TRANSFORM pngs PREPEND "--raw=" OUTPUT_VARIABLE raw_pngs)
+add_custom_command(OUTPUT ${ico} COMMAND ${ICOTOOL} -c -o ${ico} ${raw_pngs} DEPENDS ${pngs} VERBATIM)
 add_custom_target(tarvolin_icon DEPENDS ${ico})
 add_dependencies(tarvolin_icon tarvolin_icons)
 set(manifest ${CMAKE_CURRENT_BINARY_DIR}/tarvolin.manifest)
@@ -120,6 +124,20 @@ foreach(license IN LISTS licenses)
     install(FILES "${file}" DESTINATION licenses RENAME "${name}")
 endforeach()
 
+# The picture beside the installer's welcome and finish pages, at the size those pages are laid
+# out for, drawn from the program's SVG onto the icon's own light blue.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(PYTHON3 python3 REQUIRED)
+set(welcome_png ${CMAKE_CURRENT_BINARY_DIR}/welcome.png)
+set(welcome ${CMAKE_CURRENT_BINARY_DIR}/welcome.bmp)
+add_custom_command(OUTPUT ${welcome}
+    COMMAND ${RSVG_CONVERT} --page-width 164 --page-height 314 --left 18 --top 60 -w 128 -h 128
+        -b "#cfe3f2" -o ${welcome_png} ${CMAKE_CURRENT_SOURCE_DIR}/org.tarvolin.Tarvolin.svg
+    COMMAND ${PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/windows/png-to-bmp ${welcome_png} ${welcome}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/org.tarvolin.Tarvolin.svg
+        ${CMAKE_CURRENT_SOURCE_DIR}/windows/png-to-bmp VERBATIM)
+add_custom_target(tarvolin_welcome_bitmap ALL DEPENDS ${welcome})
+
 # CPack's NSIS generator takes NSIS.template.in from the module path before its own: ours says
 # why it exists.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/windows)
@@ -127,6 +145,7 @@ set(CPACK_GENERATOR "NSIS;ZIP")
 set(CPACK_SYSTEM_NAME win64)
 set(CPACK_PACKAGE_FILE_NAME "tarvolin-${PROJECT_VERSION}-win64")
 set(CPACK_NSIS_MUI_ICON ${ico})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${welcome})
 set(CPACK_NSIS_MUI_UNIICON ${ico})
 set(CPACK_NSIS_URL_INFO_ABOUT "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_NSIS_CONTACT "${TARVOLIN_MAINTAINER}")
