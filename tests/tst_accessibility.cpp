@@ -53,8 +53,7 @@ QStringList spokenTexts(QAccessibleInterface *interface)
 void tst_Accessibility::init()
 {
     window = std::make_unique<frmMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(WindowDriver::showActive(window.get()));
 }
 
 void tst_Accessibility::cleanup()

@@ -67,8 +67,7 @@ private:
 void tst_frmMain::init()
 {
     window = std::make_unique<frmMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(WindowDriver::showActive(window.get()));
 }
 
 void tst_frmMain::cleanup()

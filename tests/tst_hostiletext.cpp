@@ -145,8 +145,7 @@ void tst_HostileText::allButtons()
 
     using namespace WindowDriver;
     frmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showActive(&window));
 
     // Pasted as a user would, replacing the start-up sentence.
     auto *txtString = control<QLineEdit>(&window, "txtString");

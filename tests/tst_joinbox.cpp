@@ -70,7 +70,8 @@ Painted pressJoinAndMeasure(frmMain *window)
                     return box->frameGeometry().width() > 1
                             || !box->windowHandle()->frameMargins().isNull();
                 };
-                painted.found = QTest::qWaitForWindowExposed(box) && QTest::qWaitFor(framed);
+                painted.found = QTest::qWaitForWindowExposed(box, WindowDriver::windowTimeout)
+                        && QTest::qWaitFor(framed, WindowDriver::windowTimeout);
                 painted.frame = box->frameGeometry().width() > 1
                         ? box->frameGeometry()
                         : box->geometry().marginsAdded(box->windowHandle()->frameMargins());
@@ -120,8 +121,7 @@ void tst_JoinBox::messages()
     QFETCH(bool, split);
 
     frmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(WindowDriver::showActive(&window));
     WindowDriver::control<QLineEdit>(&window, "txtString")->setText(text);
     if (split)
         WindowDriver::press(&window, "cmdSplit");

@@ -48,8 +48,7 @@ void tst_LongUse::mixedPresses()
 {
     using namespace WindowDriver;
     frmMain window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showActive(&window));
     auto *txtString = control<QLineEdit>(&window, "txtString");
 
     const char *const buttons[]

@@ -147,7 +147,7 @@ void tst_Startup::icon()
     QApplication::setWindowIcon(icon);
     frmMain window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, WindowDriver::windowTimeout));
     QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
     qint64 boxIcon = 0;
     QTimer::singleShot(0, &window, [&boxIcon] {

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QMessageBox>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace WindowDriver {
 
@@ -26,6 +28,27 @@ T *control(const QWidget *window, const char *name)
     if (!widget)
         qFatal("no control named %s", name);
     return widget;
+}
+
+// How long a test waits for a window to be shown, active or framed. On a real display that is the
+// window manager's and the X server's (or Wine's) work, which a busy 2-core machine under the
+// sanitizers can make slow: the bound is there only to fail a window that never comes.
+inline constexpr int windowTimeout = 60000; // ms
+
+// Shows window and waits until it is active. How long the first window of a run took is
+// reported (QINFO), so that a slow machine shows in the test log.
+inline bool showActive(QWidget *window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    window->show();
+    const bool active = QTest::qWaitForWindowActive(window, windowTimeout);
+    static bool first = true;
+    if (std::exchange(first, false)) {
+        qInfo("first window %s after %lld ms", active ? "active" : "not active",
+              static_cast<long long>(clock.elapsed()));
+    }
+    return active;
 }
 
 inline QStringList listItems(const QWidget *window)
