@@ -6,6 +6,7 @@
 // The characters a person cannot see or tell apart, and the mark each shows: one table for
 // the list's and the Join box's tests alike, and how they look at what is painted.
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QTest>
@@ -66,6 +67,23 @@ inline int widestGap(const QImage &image)
         widest = qMax(widest, blank);
     }
     return widest;
+}
+
+// Whether marked, the ink of a text with one marked character, shows that mark: wider than
+// plain (the ink of the text without it) by at least the label in the smallest font marks are
+// drawn in, with no blank where the character stands, and unlike every mark seen before it,
+// which it joins. Fails the current test otherwise: check QTest::currentTestFailed().
+inline void verifyMark(const QImage &marked, const QImage &plain, const QString &label,
+                       QHash<QString, QImage> &seen)
+{
+    QVERIFY(!marked.isNull() && !plain.isNull());
+    QVERIFY2(marked.width() >= plain.width() + label.size() * 4,
+             qPrintable(u"%1 px against %2"_s.arg(marked.width()).arg(plain.width())));
+    QVERIFY2(widestGap(marked) <= widestGap(plain) + 2,
+             qPrintable(u"a blank %1 px wide"_s.arg(widestGap(marked))));
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        QVERIFY2(it.value() != marked, qPrintable(u"looks like "_s + it.key()));
+    seen.insert(label, marked);
 }
 
 #endif // TARVOLIN_TESTS_MARKTABLE_H

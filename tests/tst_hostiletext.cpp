@@ -233,18 +233,7 @@ void tst_HostileText::listMarks()
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
 
-    // Wider than the row without it by at least the label in the smallest font we draw, with
-    // no blank where the character stands.
-    const QImage marked = ink(grabRow(text));
-    const QImage plain = ink(grabRow(u"xy"_s));
-    QVERIFY(!marked.isNull() && !plain.isNull());
-    QVERIFY2(marked.width() >= plain.width() + label.size() * 4,
-             qPrintable(u"%1 px against %2"_s.arg(marked.width()).arg(plain.width())));
-    QVERIFY2(widestGap(marked) <= widestGap(plain) + 2,
-             qPrintable(u"a blank %1 px wide"_s.arg(widestGap(marked))));
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        QVERIFY2(it.value() != marked, qPrintable(u"looks like "_s + it.key()));
-    seen.insert(label, marked);
+    verifyMark(ink(grabRow(text)), ink(grabRow(u"xy"_s)), label, seen);
 }
 
 // An override shows as a mark and reverses nothing: the row ends in "def" as the same row with

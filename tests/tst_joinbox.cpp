@@ -266,17 +266,7 @@ void tst_JoinBox::marks()
     });
     QCOMPARE(shown, text);
     QCOMPARE(copied, text);
-    image = ink(image);
-    const QImage plain = ink(grabMessage(u"xy"_s));
-    QVERIFY(!image.isNull() && !plain.isNull());
-    QVERIFY2(image.width() >= plain.width() + label.size() * 4,
-             qPrintable(u"%1 px against %2"_s.arg(image.width()).arg(plain.width())));
-    // No blank where the character stands: the mark fills it.
-    QVERIFY2(widestGap(image) <= widestGap(plain) + 2,
-             qPrintable(u"a blank %1 px wide"_s.arg(widestGap(image))));
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-        QVERIFY2(it.value() != image, qPrintable(u"looks like "_s + it.key()));
-    seen.insert(label, image);
+    verifyMark(ink(image), ink(grabMessage(u"xy"_s)), label, seen);
 }
 
 void tst_JoinBox::piecesOnOneLineInTheirOrder_data()
