@@ -7,8 +7,9 @@
 # layer it does not link. The links point one way, every one of them:
 #
 #   window ---> commands ---> words --------> text
-#      |           |                           ^
-#      +-----------+-----> fieldsplitter ------+
+#    | |           |                           ^
+#    | +-----------+-----> fieldsplitter ------+
+#    +------> display
 #
 # A layer links PUBLIC what its public headers hand out (commands/windowoperations.h hands out
 # the field splitter's dispatch interface, so whoever links commands sees it) and PRIVATE what

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 // Whatever text is pasted, every button shows it code unit for code unit.
+#include "display/visiblechars.h"
 #include "marktable.h"
 #include "window/frmmain.h"
-#include "window/visiblechars.h"
 #include "windowdriver.h"
 
 #include <QClipboard>

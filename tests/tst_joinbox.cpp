@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The Join box as a person sees it: the whole message painted, under its title, within the
 // screen, and copied exactly. CTest runs this once per screen size.
+#include "display/markedtextview.h"
 #include "marktable.h"
 #include "window/frmmain.h"
-#include "window/markedtextview.h"
 #include "windowdriver.h"
 
 #include <QClipboard>

@@ -5,7 +5,7 @@
 
 // Helpers for driving the real main window in GUI tests.
 
-#include "window/markedtextview.h"
+#include "display/markedtextview.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "commands/awkcommands.h"
 #include "commands/functioncommands.h"
 #include "commands/splitcommands.h"
+#include "display/markeditemdelegate.h"
 #include "fieldsplitter/fieldsplitter.h"
 #include "window/messagedialog.h"
-#include "window/resultitemdelegate.h"
 #include "window/resultlistmodel.h"
 #include "window/resultlistview.h"
 #include "window/textline.h"
@@ -87,7 +87,7 @@ frmMain::frmMain(QWidget *parent)
     lstString->setObjectName(u"lstString"_s);
     lstString->setGeometry(px(120), px(600), px(2895), px(4155));
     lstString->setModel(m_lstStringItems);
-    lstString->setItemDelegate(new ResultItemDelegate(lstString));
+    lstString->setItemDelegate(new MarkedItemDelegate(lstString));
     lstString->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every row is one line of text: uniform rows keep long listings fast to lay out and scroll.
     lstString->setUniformItemSizes(true);

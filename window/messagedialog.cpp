@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/messagedialog.h"
 
-#include "window/markedtextview.h"
+#include "display/markedtextview.h"
 
 #include <QApplication>
 #include <QClipboard>

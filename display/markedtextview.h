@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#ifndef TARVOLIN_WINDOW_MARKEDTEXTVIEW_H
-#define TARVOLIN_WINDOW_MARKEDTEXTVIEW_H
+#ifndef TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H
+#define TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H
 
 #include <QWidget>
 
@@ -83,4 +83,4 @@ private:
     mutable qreal m_oneLineWidth = 0;
 };
 
-#endif // TARVOLIN_WINDOW_MARKEDTEXTVIEW_H
+#endif // TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H

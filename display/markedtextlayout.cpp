@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#include "window/markedtextlayout.h"
+#include "display/markedtextlayout.h"
 
 #include <cmath>
 #include <QFontMetricsF>

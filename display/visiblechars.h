@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#ifndef TARVOLIN_WINDOW_VISIBLECHARS_H
-#define TARVOLIN_WINDOW_VISIBLECHARS_H
+#ifndef TARVOLIN_DISPLAY_VISIBLECHARS_H
+#define TARVOLIN_DISPLAY_VISIBLECHARS_H
 
 #include <QList>
 #include <QString>
@@ -40,4 +40,4 @@ QList<Mark> marks(QStringView text);
 
 } // namespace VisibleChars
 
-#endif // TARVOLIN_WINDOW_VISIBLECHARS_H
+#endif // TARVOLIN_DISPLAY_VISIBLECHARS_H

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#ifndef TARVOLIN_WINDOW_RESULTITEMDELEGATE_H
-#define TARVOLIN_WINDOW_RESULTITEMDELEGATE_H
+#ifndef TARVOLIN_DISPLAY_MARKEDITEMDELEGATE_H
+#define TARVOLIN_DISPLAY_MARKEDITEMDELEGATE_H
 
 #include <QStyledItemDelegate>
 
@@ -10,12 +10,12 @@
 // U+0020, format and bidirectional characters...) shows as a mark of its own, one for one, the
 // same as in the Join box (MarkedTextLayout). The rows themselves keep the exact text, for
 // copying (Ctrl+C copies the current row) and for screen readers.
-class ResultItemDelegate : public QStyledItemDelegate
+class MarkedItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
-    explicit ResultItemDelegate(QObject *parent = nullptr);
+    explicit MarkedItemDelegate(QObject *parent = nullptr);
 
     QString displayText(const QVariant &value, const QLocale &locale) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -23,4 +23,4 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
-#endif // TARVOLIN_WINDOW_RESULTITEMDELEGATE_H
+#endif // TARVOLIN_DISPLAY_MARKEDITEMDELEGATE_H

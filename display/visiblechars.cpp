@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#include "window/visiblechars.h"
+#include "display/visiblechars.h"
 
 #include <algorithm>
 #include <iterator>

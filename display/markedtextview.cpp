@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#include "window/markedtextview.h"
+#include "display/markedtextview.h"
 
-#include "window/markedtextlayout.h"
-#include "window/visiblechars.h"
+#include "display/markedtextlayout.h"
+#include "display/visiblechars.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#include "window/resultitemdelegate.h"
+#include "display/markeditemdelegate.h"
 
-#include "window/markedtextlayout.h"
-#include "window/visiblechars.h"
+#include "display/markedtextlayout.h"
+#include "display/visiblechars.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,11 +21,11 @@ int textMargin(const QStyleOptionViewItem &option)
 
 } // namespace
 
-ResultItemDelegate::ResultItemDelegate(QObject *parent)
+MarkedItemDelegate::MarkedItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 { }
 
-QString ResultItemDelegate::displayText(const QVariant &value, const QLocale &locale) const
+QString MarkedItemDelegate::displayText(const QVariant &value, const QLocale &locale) const
 {
     // The base class would turn line feeds into line separators; take the text as it is.
     if (value.metaType() != QMetaType::fromType<QString>())
@@ -33,7 +33,7 @@ QString ResultItemDelegate::displayText(const QVariant &value, const QLocale &lo
     return value.toString();
 }
 
-void ResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void MarkedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
@@ -84,7 +84,7 @@ void ResultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     }
 }
 
-QSize ResultItemDelegate::sizeHint(const QStyleOptionViewItem &option,
+QSize MarkedItemDelegate::sizeHint(const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-#ifndef TARVOLIN_WINDOW_MARKEDTEXTLAYOUT_H
-#define TARVOLIN_WINDOW_MARKEDTEXTLAYOUT_H
+#ifndef TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H
+#define TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H
 
-#include "window/visiblechars.h"
+#include "display/visiblechars.h"
 
 #include <QColor>
 #include <QFont>
@@ -56,4 +56,4 @@ private:
     QTextLayout m_layout;
 };
 
-#endif // TARVOLIN_WINDOW_MARKEDTEXTLAYOUT_H
+#endif // TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H
