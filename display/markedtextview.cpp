@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextview.h"
 
-#include "display/markedtextlayout.h"
-#include "display/visiblechars.h"
+#include "display/markedtextflow.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,136 +11,45 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr QChar Separator = u';';
-
-// Whether a piece has right-to-left characters of its own: only then can its direction, or
-// the bidirectional rules, move anything. Marked characters do not count; they are drawn
-// as neutral marks.
-bool hasRightToLeft(QStringView piece, const QList<VisibleChars::Mark> &marks)
-{
-    qsizetype mark = 0;
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        while (mark < marks.size() && marks.at(mark).position + marks.at(mark).length <= i)
-            ++mark;
-        if (mark < marks.size() && marks.at(mark).position <= i)
-            continue;
-        char32_t c = piece.at(i).unicode();
-        if (piece.at(i).isHighSurrogate() && i + 1 < piece.size()
-            && piece.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(piece.at(i), piece.at(i + 1));
-            ++i;
-        }
-        switch (QChar::direction(c)) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-// Consecutive pieces without right-to-left characters share one layout, as their order cannot
-// change; a piece with them has a layout, and so a direction, of its own.
-struct MarkedTextView::Run
-{
-    qsizetype start = 0;
-    qsizetype length = 0;
-    std::unique_ptr<MarkedTextLayout> layout;
-};
-
-MarkedTextView::MarkedTextView(const QString &text, QWidget *parent)
+MarkedTextView::MarkedTextView(const QStringList &pieces, const QString &separator, QWidget *parent)
     : QWidget(parent)
-    , m_text(text)
+    , m_pieces(pieces)
+    , m_separator(separator)
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
-    setAccessibleDescription(text);
     build();
+    setAccessibleDescription(text());
 }
 
 MarkedTextView::~MarkedTextView() = default;
 
 void MarkedTextView::build()
 {
-    m_runs.clear();
-    QList<VisibleChars::Mark> pending;
-    qsizetype pendingStart = 0;
-    const auto flush = [&](qsizetype end) {
-        if (end <= pendingStart && !(end == 0 && m_text.isEmpty()))
-            return;
-        Run run;
-        run.start = pendingStart;
-        run.length = end - pendingStart;
-        for (VisibleChars::Mark &mark : pending)
-            mark.position -= pendingStart;
-        run.layout = std::make_unique<MarkedTextLayout>(m_text.sliced(run.start, run.length),
-                                                        pending, font(), Qt::LeftToRight);
-        m_runs.push_back(std::move(run));
-        pending.clear();
-        pendingStart = end;
-    };
-    qsizetype start = 0;
-    while (true) {
-        qsizetype end = m_text.indexOf(Separator, start);
-        if (end < 0)
-            end = m_text.size();
-        const QStringView piece = QStringView(m_text).sliced(start, end - start);
-        QList<VisibleChars::Mark> marks = VisibleChars::marks(piece);
-        if (hasRightToLeft(piece, marks)) {
-            flush(start);
-            Run run;
-            run.start = start;
-            run.length = piece.size();
-            run.layout = std::make_unique<MarkedTextLayout>(piece.toString(), marks, font());
-            m_runs.push_back(std::move(run));
-            pendingStart = end;
-        } else {
-            for (VisibleChars::Mark &mark : marks) {
-                mark.position += start;
-                pending.append(mark);
-            }
-        }
-        if (end == m_text.size())
-            break;
-        start = end + 1;
-    }
-    flush(m_text.size());
+    m_flow = std::make_unique<MarkedTextFlow>(m_pieces, m_separator, font());
+}
 
-    // The cursor stands between characters as a person counts them, and on either side of
-    // every mark.
-    m_stops = QList<bool>(m_text.size() + 1, false);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_text);
-    for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary())
-        m_stops[at] = true;
-    for (const Run &run : m_runs) {
-        for (const QTextLayout::FormatRange &range : run.layout->textLayout().formats()) {
-            m_stops[run.start + range.start] = true;
-            m_stops[run.start + range.start + range.length] = true;
-            for (int i = 1; i < range.length; ++i)
-                m_stops[run.start + range.start + i] = false;
-        }
-    }
-    m_laidOutWidth = -2;
+QString MarkedTextView::text() const
+{
+    return m_flow->text();
+}
+
+// The flow laid out for a contents width: on one line unless the view wraps.
+MarkedTextFlow &MarkedTextView::flow(int width) const
+{
+    m_flow->layOut(m_wrap ? width : -1);
+    return *m_flow;
 }
 
 void MarkedTextView::setWrapping(bool wrap)
 {
     m_wrap = wrap;
-    m_laidOutWidth = -2;
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
@@ -149,79 +57,16 @@ void MarkedTextView::setWrapping(bool wrap)
     update();
 }
 
-// Lays the runs out one after the other on rows of width, or all on one row when width is
-// negative. All rows are equally high, so that lines in different fonts share a baseline.
-void MarkedTextView::layOut(int width) const
-{
-    if (!m_wrap)
-        width = -1;
-    if (width == m_laidOutWidth)
-        return;
-    m_laidOutWidth = width;
-    const QFontMetricsF metrics(font());
-    qreal ascent = metrics.ascent();
-    qreal descent = metrics.descent();
-    QList<qreal> naturalWidths;
-    m_oneLineWidth = 0;
-    for (const Run &run : m_runs) {
-        run.layout->layout(-1, -1);
-        const QTextLine line = run.layout->textLayout().lineAt(0);
-        ascent = qMax(ascent, line.ascent());
-        descent = qMax(descent, line.descent());
-        naturalWidths.append(run.layout->naturalWidth());
-        m_oneLineWidth += naturalWidths.last();
-    }
-    m_ascent = std::ceil(ascent);
-    m_rowHeight = m_ascent + std::ceil(descent);
-
-    int row = 0;
-    qreal x = 0;
-    const auto place = [&](QTextLine line, qreal left) {
-        line.setPosition(QPointF(left, row * m_rowHeight + m_ascent - line.ascent()));
-    };
-    for (std::size_t i = 0; i < m_runs.size(); ++i) {
-        MarkedTextLayout &layout = *m_runs[i].layout;
-        const qreal natural = naturalWidths.at(qsizetype(i));
-        if (width < 0 || x + natural <= width) {
-            place(layout.textLayout().lineAt(0), x);
-            x += natural;
-            continue;
-        }
-        if (x > 0 && (natural <= width || width - x < metrics.height())) {
-            ++row;
-            x = 0;
-        }
-        if (natural <= width - x) {
-            place(layout.textLayout().lineAt(0), x);
-            x += natural;
-            continue;
-        }
-        layout.layout(width - x, width);
-        QTextLayout &lines = layout.textLayout();
-        for (int l = 0; l < lines.lineCount(); ++l) {
-            if (l > 0) {
-                ++row;
-                x = 0;
-            }
-            place(lines.lineAt(l), x);
-        }
-        x += lines.lineAt(lines.lineCount() - 1).naturalTextWidth();
-    }
-    m_rowCount = row + 1;
-}
-
 int MarkedTextView::lineCount() const
 {
-    layOut(contentsRect().width());
-    return m_rowCount;
+    return flow(contentsRect().width()).rowCount();
 }
 
 QSize MarkedTextView::sizeHint() const
 {
-    layOut(-1);
     const QMargins margins = contentsMargins();
-    const QSize oneLine(qCeil(m_oneLineWidth) + 1 + margins.left() + margins.right(),
-                        qCeil(m_rowHeight) + margins.top() + margins.bottom());
+    const QSize oneLine(qCeil(m_flow->oneRowWidth()) + 1 + margins.left() + margins.right(),
+                        qCeil(m_flow->rowHeight()) + margins.top() + margins.bottom());
     if (!m_wrap)
         return oneLine;
     const int width = qMin(oneLine.width(), 640);
@@ -245,21 +90,19 @@ bool MarkedTextView::hasHeightForWidth() const
 int MarkedTextView::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    layOut(width - margins.left() - margins.right());
-    const int height = qCeil(m_rowCount * m_rowHeight) + margins.top() + margins.bottom();
-    layOut(contentsRect().width());
-    return height;
+    const MarkedTextFlow &laidOut = flow(width - margins.left() - margins.right());
+    return qCeil(laidOut.rowCount() * laidOut.rowHeight()) + margins.top() + margins.bottom();
 }
 
 QString MarkedTextView::selectedText() const
 {
-    return m_text.sliced(selectionStart(), selectionEnd() - selectionStart());
+    return text().sliced(selectionStart(), selectionEnd() - selectionStart());
 }
 
 void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 {
-    m_anchor = qBound(qsizetype(0), anchor, m_text.size());
-    m_cursor = qBound(qsizetype(0), cursor, m_text.size());
+    m_anchor = qBound(qsizetype(0), anchor, text().size());
+    m_cursor = qBound(qsizetype(0), cursor, text().size());
     update();
     emit cursorMoved(cursorRect(m_cursor).toAlignedRect());
 }
@@ -267,12 +110,12 @@ void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 void MarkedTextView::copy() const
 {
     QGuiApplication::clipboard()->setText(selectionStart() < selectionEnd() ? selectedText()
-                                                                            : m_text);
+                                                                            : text());
 }
 
 void MarkedTextView::selectAll()
 {
-    select(0, m_text.size());
+    select(0, text().size());
 }
 
 bool MarkedTextView::event(QEvent *event)
@@ -294,7 +137,7 @@ bool MarkedTextView::event(QEvent *event)
 
 void MarkedTextView::paintEvent(QPaintEvent *event)
 {
-    layOut(contentsRect().width());
+    const MarkedTextFlow &laidOut = flow(contentsRect().width());
     QPainter painter(this);
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
@@ -305,19 +148,9 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
     const MarkedTextLayout::Colors colors{palette().color(group, foregroundRole()),
                                           palette().color(group, QPalette::Highlight),
                                           palette().color(group, QPalette::HighlightedText)};
-    for (const Run &run : m_runs) {
-        const QTextLayout &lines = run.layout->textLayout();
-        if (lines.lineCount() == 0)
-            continue;
-        const QRectF first = lines.lineAt(0).rect();
-        const QRectF last = lines.lineAt(lines.lineCount() - 1).rect();
-        if (last.bottom() < clip.top() || first.top() > clip.bottom())
-            continue;
-        run.layout->draw(&painter, colors, selectionStart() - run.start, selectionEnd() - run.start,
-                         clip);
-    }
+    laidOut.draw(&painter, colors, selectionStart(), selectionEnd(), clip);
     if (hasFocus()) {
-        painter.fillRect(cursorRect(m_cursor), colors.text);
+        painter.fillRect(laidOut.cursorRect(m_cursor), colors.text);
     }
 }
 
@@ -329,56 +162,12 @@ void MarkedTextView::resizeEvent(QResizeEvent *event)
 
 QRectF MarkedTextView::cursorRect(qsizetype position) const
 {
-    layOut(contentsRect().width());
-    for (const Run &run : m_runs) {
-        if (position > run.start + run.length)
-            continue;
-        const QTextLayout &lines = run.layout->textLayout();
-        const int local = int(qMax(qsizetype(0), position - run.start));
-        QTextLine line = lines.lineForTextPosition(local);
-        if (!line.isValid())
-            line = lines.lineAt(lines.lineCount() - 1);
-        const qreal x = line.cursorToX(local);
-        return QRectF(qFloor(x), line.y(), 1, line.height()).translated(contentsRect().topLeft());
-    }
-    return {};
+    return flow(contentsRect().width()).cursorRect(position).translated(contentsRect().topLeft());
 }
 
 qsizetype MarkedTextView::positionAt(QPointF point) const
 {
-    layOut(contentsRect().width());
-    point -= contentsRect().topLeft();
-    const int row = qBound(0, int(std::floor(point.y() / m_rowHeight)), m_rowCount - 1);
-    qsizetype best = m_text.size();
-    qreal distance = qInf();
-    for (const Run &run : m_runs) {
-        const QTextLayout &lines = run.layout->textLayout();
-        for (int l = 0; l < lines.lineCount(); ++l) {
-            const QTextLine line = lines.lineAt(l);
-            if (int(std::floor((line.y() + line.ascent() - m_ascent) / m_rowHeight + 0.5)) != row)
-                continue;
-            const qreal left = line.x();
-            const qreal right = left + line.naturalTextWidth();
-            const qreal away = point.x() < left ? left - point.x()
-                    : point.x() > right         ? point.x() - right
-                                                : 0;
-            if (away < distance) {
-                distance = away;
-                best = run.start + line.xToCursor(point.x());
-            }
-        }
-    }
-    while (!m_stops.at(best))
-        --best;
-    return best;
-}
-
-qsizetype MarkedTextView::nextStop(qsizetype position, int step) const
-{
-    do {
-        position += step;
-    } while (position > 0 && position < m_text.size() && !m_stops.at(position));
-    return qBound(qsizetype(0), position, m_text.size());
+    return flow(contentsRect().width()).positionAt(point - contentsRect().topLeft());
 }
 
 void MarkedTextView::moveCursor(qsizetype position, bool keepAnchor)
@@ -397,7 +186,7 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QRectF here = cursorRect(m_cursor);
-    const qreal rowHeight = m_rowHeight;
+    const qreal rowHeight = m_flow->rowHeight();
     const qreal left = contentsRect().left();
     const qreal right = contentsRect().right() + 1;
     struct Move
@@ -408,9 +197,9 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     };
     const Move moves[] = {
             {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar,
-             [&] { return nextStop(m_cursor, 1); }},
+             [&] { return m_flow->nextStop(m_cursor, 1); }},
             {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
-             [&] { return nextStop(m_cursor, -1); }},
+             [&] { return m_flow->nextStop(m_cursor, -1); }},
             {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
              [&] { return positionAt(QPointF(left, here.center().y())); }},
             {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
@@ -422,7 +211,7 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
             {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
              [] { return qsizetype(0); }},
             {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument,
-             [this] { return m_text.size(); }},
+             [this] { return text().size(); }},
     };
     for (const Move &move : moves) {
         if (event->matches(move.move) || event->matches(move.select)) {

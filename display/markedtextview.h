@@ -3,19 +3,16 @@
 #ifndef TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H
 #define TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
-class MarkedTextLayout;
+class MarkedTextFlow;
 
-// Shows a text of pieces joined by semicolons, read-only and selectable, with every character
-// visible as the result list shows it (MarkedTextLayout): on one line, or wrapped to the
-// view's width. Each piece is laid out on its own direction, so that nothing in one piece can
-// move another; the pieces and their semicolons follow each other left to right, in the
-// text's order. (The view cannot tell a piece's own semicolon from the one that joins: each
-// ends a piece here.)
+// Shows a text of pieces joined by a separator, read-only and selectable, with every character
+// visible as the result list shows it (MarkedTextFlow): on one line, or wrapped to the view's
+// width.
 //
 // Copying (Ctrl+C, the context menu) takes the text's own characters: the selected ones, or
 // all of them when nothing is selected.
@@ -24,10 +21,10 @@ class MarkedTextView : public QWidget
     Q_OBJECT
 
 public:
-    explicit MarkedTextView(const QString &text, QWidget *parent = nullptr);
+    MarkedTextView(const QStringList &pieces, const QString &separator, QWidget *parent = nullptr);
     ~MarkedTextView() override;
 
-    QString text() const { return m_text; }
+    QString text() const;
     void setWrapping(bool wrap);
 
     qsizetype selectionStart() const { return qMin(m_anchor, m_cursor); }
@@ -62,25 +59,18 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    struct Run;
     void build();
-    void layOut(int width) const;
+    MarkedTextFlow &flow(int width) const;
     qsizetype positionAt(QPointF point) const;
     QRectF cursorRect(qsizetype position) const;
-    qsizetype nextStop(qsizetype position, int step) const;
     void moveCursor(qsizetype position, bool keepAnchor);
 
-    QString m_text;
-    std::vector<Run> m_runs;
-    QList<bool> m_stops; // where the cursor may stand
+    QStringList m_pieces;
+    QString m_separator;
+    std::unique_ptr<MarkedTextFlow> m_flow;
     bool m_wrap = false;
     qsizetype m_anchor = 0;
     qsizetype m_cursor = 0;
-    mutable int m_laidOutWidth = -2;
-    mutable int m_rowCount = 0;
-    mutable qreal m_rowHeight = 0;
-    mutable qreal m_ascent = 0;
-    mutable qreal m_oneLineWidth = 0;
 };
 
 #endif // TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H

@@ -81,7 +81,7 @@ private:
 
 MarkedTextView *messageView(const QString &text, QWidget *parent)
 {
-    auto *view = new MarkedTextView(text, parent);
+    auto *view = new MarkedTextView(text.split(u';'), u";"_s, parent);
     view->setObjectName(u"message"_s);
     view->setAccessibleName(QCoreApplication::translate("MessageDialog", "Message"));
     return view;

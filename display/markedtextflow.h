@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
+#ifndef TARVOLIN_DISPLAY_MARKEDTEXTFLOW_H
+#define TARVOLIN_DISPLAY_MARKEDTEXTFLOW_H
+
+#include "display/markedtextlayout.h"
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
+// A text of pieces joined by a separator, laid out with every character visible as the result
+// list shows it (MarkedTextLayout): on one row, or on rows of a width. Each piece is laid out
+// on its own direction, so that nothing in one piece can move another; the pieces and their
+// separators follow each other left to right, in the text's order. Positions are positions in
+// the joined text, and coordinates are the flow's own, its first row's top left at 0, 0.
+class MarkedTextFlow
+{
+public:
+    MarkedTextFlow(const QStringList &pieces, const QString &separator, const QFont &font);
+    ~MarkedTextFlow();
+    MarkedTextFlow(const MarkedTextFlow &) = delete;
+    MarkedTextFlow &operator=(const MarkedTextFlow &) = delete;
+
+    const QString &text() const { return m_text; }
+
+    // Lays the text out on rows of width, or all on one row when width is negative; nothing
+    // is done when it is laid out so already.
+    void layOut(int width);
+    int rowCount() const { return m_rowCount; }
+    qreal rowHeight() const { return m_rowHeight; }
+    // The width of the text on one row, whatever the current layout.
+    qreal oneRowWidth();
+
+    void draw(QPainter *painter, const MarkedTextLayout::Colors &colors, qsizetype selectionStart,
+              qsizetype selectionEnd, const QRectF &clip) const;
+
+    // The position nearest to point, at a place where the cursor may stand.
+    qsizetype positionAt(QPointF point) const;
+    // The cursor at position, one pixel wide and a row high.
+    QRectF cursorRect(qsizetype position) const;
+    // Where the cursor may stand next, step characters as a person counts them (graphemes, and
+    // either side of every mark) from position.
+    qsizetype nextStop(qsizetype position, int step) const;
+
+private:
+    struct Run;
+
+    QString m_text;
+    QFont m_font;
+    std::vector<Run> m_runs;
+    QList<bool> m_stops; // where the cursor may stand
+    int m_laidOutWidth = -2;
+    int m_rowCount = 0;
+    qreal m_rowHeight = 0;
+    qreal m_ascent = 0;
+    qreal m_oneRowWidth = 0;
+};
+
+#endif // TARVOLIN_DISPLAY_MARKEDTEXTFLOW_H
