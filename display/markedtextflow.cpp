@@ -251,3 +251,40 @@ qsizetype MarkedTextFlow::nextStop(qsizetype position, int step) const
     } while (position > 0 && position < m_text.size() && !m_stops.at(position));
     return qBound(qsizetype(0), position, m_text.size());
 }
+
+QRectF MarkedTextFlow::characterRect(qsizetype position) const
+{
+    for (const Run &run : m_runs) {
+        if (position >= run.start + run.length && !(position == m_text.size()))
+            continue;
+        const QTextLayout &lines = run.layout->textLayout();
+        const int local = int(qMax(qsizetype(0), position - run.start));
+        QTextLine line = lines.lineForTextPosition(local);
+        if (!line.isValid())
+            line = lines.lineAt(lines.lineCount() - 1);
+        const int next = int(qMin(nextStop(position, 1) - run.start,
+                                  qsizetype(line.textStart() + line.textLength())));
+        const qreal from = line.cursorToX(local);
+        const qreal to = next > local ? line.cursorToX(next) : from;
+        return QRectF(qMin(from, to), line.y(), qAbs(to - from), line.height());
+    }
+    return {};
+}
+
+std::pair<qsizetype, qsizetype> MarkedTextFlow::rowRange(qsizetype position) const
+{
+    const qreal middle = cursorRect(position).center().y();
+    qsizetype start = m_text.size();
+    qsizetype end = 0;
+    for (const Run &run : m_runs) {
+        const QTextLayout &lines = run.layout->textLayout();
+        for (int l = 0; l < lines.lineCount(); ++l) {
+            const QTextLine line = lines.lineAt(l);
+            if (middle < line.y() || middle >= line.y() + line.height())
+                continue;
+            start = qMin(start, run.start + line.textStart());
+            end = qMax(end, run.start + line.textStart() + line.textLength());
+        }
+    }
+    return start <= end ? std::pair(start, end) : std::pair(position, position);
+}

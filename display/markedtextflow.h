@@ -49,6 +49,11 @@ public:
     qsizetype positionAt(QPointF point) const;
     // The cursor at position, one pixel wide and a row high.
     QRectF cursorRect(qsizetype position) const;
+    // The box of the character (or of the mark) that starts at position.
+    QRectF characterRect(qsizetype position) const;
+    // The first position of the row that holds position, and the position after its last
+    // character.
+    std::pair<qsizetype, qsizetype> rowRange(qsizetype position) const;
     // Where the cursor may stand next, step characters as a person counts them (graphemes, and
     // either side of every mark) from position.
     qsizetype nextStop(qsizetype position, int step) const;
