@@ -200,6 +200,8 @@ void tst_VisibleChars::sequences_data()
     QTest::newRow("non-joiner-arabic-then-latin") << u"\u0628\u200Cx"_s << u"1 ZWNJ"_s;
     QTest::newRow("non-joiner-before-arabic-digit") << u"\u0628\u200C\u0661"_s << u"1 ZWNJ"_s;
     QTest::newRow("mongolian-joiner") << u"\u1820\u200D\u1821"_s << QString();
+    QTest::newRow("mongolian-joiner-before-selector")
+            << u"\u1820\u200D\u180B"_s << u"1 ZWJ, 2 FVS1"_s;
 
     // Conjoining scripts: next to a virama or an invisible stacker.
     QTest::newRow("devanagari-half-form") << u"\u0915\u094D\u200D\u0937"_s << QString();
