@@ -77,7 +77,7 @@ bool isVariationSelector(char32_t c)
             || (0x180B <= c && c <= 0x180D) || c == 0x180F;
 }
 
-bool isTagSpec(char32_t c)
+bool isTagContent(char32_t c)
 {
     return 0xE0020 <= c && c <= 0xE007E;
 }
@@ -112,7 +112,7 @@ qsizetype tagSequenceAfter(QStringView text, qsizetype i)
         const Decoded d = decode(text, i);
         if (d.c == CancelTag)
             return count == 0 ? 0 : count + 1;
-        if (!isTagSpec(d.c))
+        if (!isTagContent(d.c))
             return 0;
         ++count;
         i += d.length;
@@ -169,18 +169,20 @@ QList<Mark> marks(QStringView text)
         if (tagsLeft > 0) {
             --tagsLeft;
         } else if (!(p & Hidden)) {
-            // A combining mark on a mark would be a speck on its frame.
+            // A combining mark on a mark would be a tick on its frame, too small to see.
             marked = (p & Combining) && previousMarked;
         } else if (c == ZeroWidthJoiner || c == ZeroWidthNonJoiner) {
             const bool hasNext = i + length < text.size();
             const quint16 found = hasNext ? props(decode(text, i + length).c) : 0;
             const quint16 next = (found & Hidden) ? 0 : found;
             const bool previousShown = !atStart && !previousMarked;
+            // Emoji sequences are joined by the joiner alone.
             const bool emoji = c == ZeroWidthJoiner && afterPictograph && (next & Pictographic);
             const bool conjoined = previousShown
                     && (((previousProps & Virama) && (next & LetterOrMark))
                         || ((next & Virama) && (previousProps & LetterOrMark)))
                     && sameScript(previousProps, next);
+            // A non-joiner parts two letters that would join; a joiner joins one that can.
             const bool facing = c == ZeroWidthJoiner
                     ? (joiningBase & JoinsFollowing) || (next & JoinsPreceding)
                     : (joiningBase & JoinsFollowing) && (next & JoinsPreceding);

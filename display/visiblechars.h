@@ -21,7 +21,7 @@
 // the same box; the object replacement character; a character canonically equivalent to one
 // that cuts or joins the text's pieces (U+037E, the Greek question mark, is a ';'); and a
 // combining mark right after a marked character, as a mark of its own (on a mark it would be a
-// speck on the frame). The label is the character's abbreviation in Unicode's name aliases
+// tick on its frame). The label is the character's abbreviation in Unicode's name aliases
 // where it has one ("TAB", "NBSP", "RLO", "VS16"), else its code point in hex ("2009", "E000").
 //
 // Left to the font, because they belong to the sequence they stand in and marking them would
