@@ -4,45 +4,72 @@
 
 #include <algorithm>
 #include <iterator>
-
-using namespace Qt::StringLiterals;
+#include <string>
 
 namespace VisibleChars {
 
 namespace {
 
-constexpr char32_t ZeroWidthNonJoiner = 0x200C;
-constexpr char32_t ZeroWidthJoiner = 0x200D;
-constexpr char32_t BlackFlag = 0x1F3F4;
-constexpr char32_t NoCharacter = 0xFFFFFFFF; // before the first or after the last
-
-// Unicode's abbreviations (NameAliases.txt) of the characters that get a mark.
 struct Abbreviation
 {
     char32_t code;
-    const char *label;
+    const char16_t *label;
 };
-constexpr Abbreviation Abbreviations[] = {
-        {0x00, "NUL"},    {0x01, "SOH"},    {0x02, "STX"},   {0x03, "ETX"},    {0x04, "EOT"},
-        {0x05, "ENQ"},    {0x06, "ACK"},    {0x07, "BEL"},   {0x08, "BS"},     {0x09, "TAB"},
-        {0x0A, "LF"},     {0x0B, "VT"},     {0x0C, "FF"},    {0x0D, "CR"},     {0x0E, "SO"},
-        {0x0F, "SI"},     {0x10, "DLE"},    {0x11, "DC1"},   {0x12, "DC2"},    {0x13, "DC3"},
-        {0x14, "DC4"},    {0x15, "NAK"},    {0x16, "SYN"},   {0x17, "ETB"},    {0x18, "CAN"},
-        {0x19, "EM"},     {0x1A, "SUB"},    {0x1B, "ESC"},   {0x1C, "FS"},     {0x1D, "GS"},
-        {0x1E, "RS"},     {0x1F, "US"},     {0x7F, "DEL"},   {0x80, "PAD"},    {0x81, "HOP"},
-        {0x82, "BPH"},    {0x83, "NBH"},    {0x84, "IND"},   {0x85, "NEL"},    {0x86, "SSA"},
-        {0x87, "ESA"},    {0x88, "HTS"},    {0x89, "HTJ"},   {0x8A, "VTS"},    {0x8B, "PLD"},
-        {0x8C, "PLU"},    {0x8D, "RI"},     {0x8E, "SS2"},   {0x8F, "SS3"},    {0x90, "DCS"},
-        {0x91, "PU1"},    {0x92, "PU2"},    {0x93, "STS"},   {0x94, "CCH"},    {0x95, "MW"},
-        {0x96, "SPA"},    {0x97, "EPA"},    {0x98, "SOS"},   {0x99, "SGC"},    {0x9A, "SCI"},
-        {0x9B, "CSI"},    {0x9C, "ST"},     {0x9D, "OSC"},   {0x9E, "PM"},     {0x9F, "APC"},
-        {0xA0, "NBSP"},   {0xAD, "SHY"},    {0x34F, "CGJ"},  {0x61C, "ALM"},   {0x180B, "FVS1"},
-        {0x180C, "FVS2"}, {0x180D, "FVS3"}, {0x180E, "MVS"}, {0x180F, "FVS4"}, {0x200B, "ZWSP"},
-        {0x200C, "ZWNJ"}, {0x200D, "ZWJ"},  {0x200E, "LRM"}, {0x200F, "RLM"},  {0x202A, "LRE"},
-        {0x202B, "RLE"},  {0x202C, "PDF"},  {0x202D, "LRO"}, {0x202E, "RLO"},  {0x202F, "NNBSP"},
-        {0x205F, "MMSP"}, {0x2060, "WJ"},   {0x2066, "LRI"}, {0x2067, "RLI"},  {0x2068, "FSI"},
-        {0x2069, "PDI"},  {0xFEFF, "BOM"},
+
+struct VariationSequence
+{
+    char32_t base;
+    char32_t selector;
+
+    friend auto operator<=>(const VariationSequence &, const VariationSequence &) = default;
 };
+
+// The tables, generated from the Unicode Character Database by display/unicode/generate.
+#include "visiblecharstable.inc"
+
+// What the tables tell of a character (the generator writes these bits).
+enum Prop : quint16 {
+    Hidden = 1 << 0, // marked wherever it stands, unless a sequence below takes it in
+    Combining = 1 << 1,
+    Pictographic = 1 << 2,
+    EmojiModifier = 1 << 3,
+    Transparent = 1 << 4, // passed over when letters join
+    Virama = 1 << 5,      // or an invisible stacker: the letters around it conjoin
+    JoinsPreceding = 1 << 6,
+    JoinsFollowing = 1 << 7,
+    LetterOrMark = 1 << 8,
+    Abbreviated = 1 << 9,
+};
+constexpr int ScriptShift = 10;
+constexpr quint16 AnyJoiningScript = 1;
+
+constexpr char32_t ZeroWidthNonJoiner = 0x200C;
+constexpr char32_t ZeroWidthJoiner = 0x200D;
+constexpr char32_t EmojiPresentation = 0xFE0F;
+constexpr char32_t BlackFlag = 0x1F3F4;
+constexpr char32_t CancelTag = 0xE007F;
+
+quint16 props(char32_t c)
+{
+    constexpr int middle = HighShift - LowShift;
+    const quint16 block
+            = Blocks[(Runs[c >> HighShift] << middle) + ((c >> LowShift) & ((1u << middle) - 1))];
+    return PropsValues[Values[(block << LowShift) + (c & ((1u << LowShift) - 1))]];
+}
+
+// The script of a letter or mark of a script that joins or conjoins its letters; 0 for any
+// other character.
+quint16 joiningScript(quint16 p)
+{
+    return p >> ScriptShift;
+}
+
+bool sameScript(quint16 a, quint16 b)
+{
+    const quint16 sa = joiningScript(a);
+    const quint16 sb = joiningScript(b);
+    return sa != 0 && sb != 0 && (sa == sb || sa == AnyJoiningScript || sb == AnyJoiningScript);
+}
 
 bool isVariationSelector(char32_t c)
 {
@@ -50,143 +77,144 @@ bool isVariationSelector(char32_t c)
             || (0x180B <= c && c <= 0x180D) || c == 0x180F;
 }
 
-bool isTag(char32_t c)
+bool isTagContent(char32_t c)
 {
-    return 0xE0020 <= c && c <= 0xE007F;
+    return 0xE0020 <= c && c <= 0xE007E;
 }
 
-// Format characters that print: the signs that span the digits after them, and the Egyptian
-// hieroglyph controls, which arrange the signs around them.
-bool isVisibleFormat(char32_t c)
+bool isListedVariation(char32_t base, char32_t selector)
 {
-    return (0x600 <= c && c <= 0x605) || c == 0x6DD || c == 0x70F || c == 0x890 || c == 0x891
-            || c == 0x8E2 || c == 0x110BD || c == 0x110CD || (0x13430 <= c && c <= 0x1345F);
+    const VariationSequence wanted{base, selector};
+    return std::binary_search(std::begin(VariationSequences), std::end(VariationSequences), wanted);
 }
 
-// Default-ignorable code points that are not format characters (DerivedCoreProperties.txt).
-bool isOtherIgnorable(char32_t c)
+struct Decoded
 {
-    return c == 0x34F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || c == 0x3164
-            || c == 0xFFA0 || c == 0x2065 || (0xFFF0 <= c && c <= 0xFFF8)
-            || (0xE0000 <= c && c <= 0xE0FFF) || isVariationSelector(c);
+    char32_t c;
+    qsizetype length; // in code units
+};
+
+// The character at i; a lone surrogate is a character of its own here.
+Decoded decode(QStringView text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text.at(i + 1)), 2};
+    return {c.unicode(), 1};
 }
 
-// Whether c can never be seen or told apart, wherever it stands.
-bool alwaysHidden(char32_t c)
+// How many characters after a black flag at i make a well-formed tag sequence with it: tags
+// ending with a cancel tag. 0 if they do not.
+qsizetype tagSequenceAfter(QStringView text, qsizetype i)
 {
-    if (c == u' ')
-        return false;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Surrogate:
-        return true;
-    case QChar::Other_Format:
-        return !isVisibleFormat(c);
-    default:
-        return isOtherIgnorable(c);
+    qsizetype count = 0;
+    while (i < text.size()) {
+        const Decoded d = decode(text, i);
+        if (d.c == CancelTag)
+            return count == 0 ? 0 : count + 1;
+        if (!isTagContent(d.c))
+            return 0;
+        ++count;
+        i += d.length;
     }
+    return 0;
 }
 
-bool isEmoji(char32_t c)
+QString hexLabel(char32_t c)
 {
-    return QChar::category(c) == QChar::Symbol_Other;
+    QString label(c > 0xFFFF ? (c > 0xFFFFF ? 6 : 5) : 4, Qt::Uninitialized);
+    QChar *out = label.data() + label.size();
+    for (qsizetype i = 0; i < label.size(); ++i, c >>= 4)
+        *--out = QLatin1Char("0123456789ABCDEF"[c & 0xF]);
+    return label;
 }
 
-// The script a letter or mark belongs to, a combining mark taking its base's: the scripts
-// whose shaping a joiner changes. None for everything else.
-QChar::Script joiningScript(const QList<char32_t> &text, qsizetype i)
+QString label(char32_t c, quint16 p)
 {
-    while (i >= 0 && QChar::script(text.at(i)) == QChar::Script_Inherited)
-        --i;
-    if (i < 0)
-        return QChar::Script_Unknown;
-    const char32_t c = text.at(i);
-    const bool letterOrMark = QChar::isLetter(c) || QChar::isMark(c);
-    switch (QChar::script(c)) {
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Common:
-        return QChar::Script_Unknown;
-    default:
-        return letterOrMark ? QChar::script(c) : QChar::Script_Unknown;
+    if (p & Abbreviated) {
+        const auto found = std::lower_bound(
+                std::begin(Abbreviations), std::end(Abbreviations), c,
+                [](const Abbreviation &a, char32_t code) { return a.code < code; });
+        // Refers to the table's own text: the labels of a long text cost no copies.
+        return QString::fromRawData(reinterpret_cast<const QChar *>(found->label),
+                                    std::char_traits<char16_t>::length(found->label));
     }
-}
-
-// Whether the joiner, variation selector or tag at i belongs to the sequence it stands in.
-bool inSequence(const QList<char32_t> &text, qsizetype i, const QList<bool> &marked)
-{
-    const char32_t c = text.at(i);
-    const char32_t before = i > 0 ? text.at(i - 1) : NoCharacter;
-    const char32_t after = i + 1 < text.size() ? text.at(i + 1) : NoCharacter;
-    const bool baseShown = i > 0 && !marked.at(i - 1) && before != u' ';
-    if (c == ZeroWidthJoiner || c == ZeroWidthNonJoiner) {
-        if (!baseShown || after == NoCharacter)
-            return false;
-        const bool emojiBefore = isEmoji(before) || before == 0xFE0F
-                || (0x1F3FB <= before && before <= 0x1F3FF); // a skin tone
-        if (emojiBefore && isEmoji(after))
-            return true;
-        const QChar::Script script = joiningScript(text, i - 1);
-        return script != QChar::Script_Unknown && QChar::script(after) == script;
-    }
-    if (isVariationSelector(c))
-        return baseShown && !isVariationSelector(before);
-    if (isTag(c))
-        return before == BlackFlag || (isTag(before) && !marked.at(i - 1));
-    return false;
-}
-
-QString label(char32_t c)
-{
-    const auto found = std::find_if(std::begin(Abbreviations), std::end(Abbreviations),
-                                    [c](const Abbreviation &a) { return a.code == c; });
-    if (found != std::end(Abbreviations))
-        return QString::fromLatin1(found->label);
-    if (0xFE00 <= c && c <= 0xFE0F)
-        return u"VS%1"_s.arg(c - 0xFE00 + 1);
-    if (0xE0100 <= c && c <= 0xE01EF)
-        return u"VS%1"_s.arg(c - 0xE0100 + 17);
-    return QString::number(uint(c), 16).rightJustified(4, u'0').toUpper();
+    return hexLabel(c);
 }
 
 } // namespace
 
+QString unicodeVersion()
+{
+    return QString::fromLatin1(UnicodeVersionText);
+}
+
 QList<Mark> marks(QStringView text)
 {
-    // One entry per character; a lone surrogate is a character of its own here.
-    QList<char32_t> chars;
-    QList<qsizetype> starts;
-    chars.reserve(text.size());
-    starts.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        starts.append(i);
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            chars.append(QChar::surrogateToUcs4(c, text.at(i + 1)));
-            ++i;
-        } else {
-            chars.append(c.unicode());
-        }
-    }
-
-    // Left to right, so that a sequence's earlier members decide for the later ones.
-    QList<bool> marked(chars.size(), false);
-    for (qsizetype i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars.at(i);
-        const bool joinerOrSelector = c == ZeroWidthJoiner || c == ZeroWidthNonJoiner
-                || isVariationSelector(c) || isTag(c);
-        marked[i] = alwaysHidden(c) && !(joinerOrSelector && inSequence(chars, i, marked));
-    }
-
     QList<Mark> result;
-    for (qsizetype i = 0; i < chars.size(); ++i) {
-        if (marked.at(i))
-            result.append({starts.at(i), QChar::requiresSurrogates(chars.at(i)) ? 2 : 1,
-                           label(chars.at(i))});
+    // What came before, as far as the sequences need it, in one pass from left to right.
+    char32_t previous = 0;
+    quint16 previousProps = 0;
+    bool previousMarked = false;
+    bool atStart = true;
+    quint16 joiningBase = 0; // the last letter before any transparent marks after it
+    bool joiningBaseShown = false;
+    bool afterPictograph = false; // an emoji, perhaps with its modifier or selector
+    qsizetype tagsLeft = 0;       // of a well-formed tag sequence being passed
+
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, length] = decode(text, i);
+        const quint16 p = props(c);
+        bool marked = false;
+        if (tagsLeft > 0) {
+            --tagsLeft;
+        } else if (!(p & Hidden)) {
+            // A combining mark on a mark would be a tick on its frame, too small to see.
+            marked = (p & Combining) && previousMarked;
+        } else if (c == ZeroWidthJoiner || c == ZeroWidthNonJoiner) {
+            const bool hasNext = i + length < text.size();
+            const quint16 found = hasNext ? props(decode(text, i + length).c) : 0;
+            const quint16 next = (found & Hidden) ? 0 : found;
+            const bool previousShown = !atStart && !previousMarked;
+            // Emoji sequences are joined by the joiner alone.
+            const bool emoji = c == ZeroWidthJoiner && afterPictograph && (next & Pictographic);
+            const bool conjoined = previousShown
+                    && (((previousProps & Virama) && (next & LetterOrMark))
+                        || ((next & Virama) && (previousProps & LetterOrMark)))
+                    && sameScript(previousProps, next);
+            // A non-joiner parts two letters that would join; a joiner joins one that can.
+            const bool facing = c == ZeroWidthJoiner
+                    ? (joiningBase & JoinsFollowing) || (next & JoinsPreceding)
+                    : (joiningBase & JoinsFollowing) && (next & JoinsPreceding);
+            const bool joined = joiningBaseShown && (next & LetterOrMark) && facing
+                    && sameScript(joiningBase, next);
+            marked = !(hasNext && (emoji || conjoined || joined));
+        } else if (isVariationSelector(c)) {
+            marked = atStart || previousMarked || !isListedVariation(previous, c);
+        } else {
+            marked = true;
+        }
+
+        if (c == BlackFlag && !marked)
+            tagsLeft = tagSequenceAfter(text, i + length);
+        if (!(p & Transparent) || marked) {
+            joiningBase = p;
+            joiningBaseShown = !marked;
+        }
+        if (marked)
+            afterPictograph = false;
+        else if (p & Pictographic)
+            afterPictograph = true;
+        else if (!((p & EmojiModifier) || c == EmojiPresentation))
+            afterPictograph = false;
+
+        if (marked)
+            result.append({i, length, label(c, p)});
+        previous = c;
+        previousProps = p;
+        previousMarked = marked;
+        atStart = false;
+        i += length;
     }
     return result;
 }

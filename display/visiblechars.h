@@ -10,20 +10,28 @@
 // Which characters of a text a person could not see, or could not tell from another, and the
 // mark that shows each of them instead. The list and the Join box draw these marks the same
 // way (MarkedTextLayout); the text itself never changes, so copying and screen readers get its
-// own characters.
+// own characters. The rule is Unicode's data of one version (unicodeVersion()), in tables of
+// our own (display/unicode/generate), so it is the same whatever Qt a machine has.
 //
 // Marked: the C0 and C1 controls and DEL; every space but U+0020 (no-break, the typographic
-// spaces, the ideographic space, the line and paragraph separators); the format characters,
-// the bidirectional controls among them, and the other default-ignorable code points (soft
-// hyphen, grapheme joiner, Hangul fillers, variation selectors, tags...); lone surrogates.
-// The label is the character's abbreviation in Unicode's name aliases where it has one
-// ("TAB", "NBSP", "RLO"), else its code point in hex ("2009").
+// spaces, the ideographic space, the line and paragraph separators); the format characters but
+// those that print, the bidirectional controls among them, and the other default-ignorable code
+// points (soft hyphen, grapheme joiner, Hangul fillers, variation selectors, tags...); lone
+// surrogates; unassigned code points, noncharacters and private use, which every font draws as
+// the same box; the object replacement character; a character canonically equivalent to one
+// that cuts or joins the text's pieces (U+037E, the Greek question mark, is a ';'); and a
+// combining mark right after a marked character, as a mark of its own (on a mark it would be a
+// tick on its frame). The label is the character's abbreviation in Unicode's name aliases
+// where it has one ("TAB", "NBSP", "RLO", "VS16"), else its code point in hex ("2009", "E000").
 //
-// Left to the font, because they belong to the character sequence they stand in and marking
-// them would break it: a zero-width joiner or non-joiner between two emoji or between two
-// letters of a script that joins or conjoins its letters (not Latin, Greek or Cyrillic); one
-// variation selector right after the character it selects; the tags of a flag after its black
-// flag. Alone, or at either end of the text, they are marked like any other.
+// Left to the font, because they belong to the sequence they stand in and marking them would
+// break it: a zero-width joiner between two emoji (the first perhaps with its skin tone or
+// presentation selector); a joiner or non-joiner between two letters of one script where it
+// changes how they join (a non-joiner between two that would join, a joiner next to one that
+// can), or next to a virama or invisible stacker between letters of a script that conjoins
+// them; a variation selector that completes one of Unicode's standardized or emoji variation
+// sequences; the tags of a well-formed tag sequence after a black flag, ending with its cancel
+// tag. Anywhere else, or at either end of the text, they are marked like any other.
 namespace VisibleChars {
 
 struct Mark
@@ -37,6 +45,9 @@ struct Mark
 
 // The marks of text, in order. Each stands for exactly the characters it covers.
 QList<Mark> marks(QStringView text);
+
+// The version of Unicode whose data decides the marks ("15.0.0").
+QString unicodeVersion();
 
 } // namespace VisibleChars
 

@@ -264,7 +264,7 @@ void tst_HostileText::sequencesKeptWhole_data()
     QTest::newRow("emoji-presentation") << u"\u2764\uFE0F"_s << Marks{};
     QTest::newRow("keycap") << u"#\uFE0F\u20E3"_s << Marks{};
     QTest::newRow("selector-first") << u"\uFE0Fx"_s << Marks{0};
-    QTest::newRow("second-selector") << u"x\uFE00\uFE01"_s << Marks{2};
+    QTest::newRow("second-selector") << u"0\uFE00\uFE01"_s << Marks{2}; // a listed pair first
     QTest::newRow("flag-tags")
             << u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"_s
             << Marks{};
