@@ -62,10 +62,17 @@ int MarkedTextView::lineCount() const
     return flow(contentsRect().width()).rowCount();
 }
 
+int MarkedTextView::oneLineWidth() const
+{
+    const QMargins margins = contentsMargins();
+    // One pixel more for the cursor after the last character.
+    return qCeil(m_flow->oneRowWidth()) + 1 + margins.left() + margins.right();
+}
+
 QSize MarkedTextView::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const QSize oneLine(qCeil(m_flow->oneRowWidth()) + 1 + margins.left() + margins.right(),
+    const QSize oneLine(oneLineWidth(),
                         qCeil(m_flow->rowHeight()) + margins.top() + margins.bottom());
     if (!m_wrap)
         return oneLine;

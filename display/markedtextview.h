@@ -33,6 +33,8 @@ public:
     void select(qsizetype anchor, qsizetype cursor);
     // The number of lines the text takes at the view's width.
     int lineCount() const;
+    // The width the view needs to show the text on one line, its margins included.
+    int oneLineWidth() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

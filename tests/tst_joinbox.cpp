@@ -8,10 +8,10 @@
 #include "windowdriver.h"
 
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -23,8 +23,8 @@ class tst_JoinBox : public QObject
 private slots:
     void messages_data();
     void messages();
-    void toolkitBoxShowsShortMessages_data();
-    void toolkitBoxShowsShortMessages();
+    void compactOrScrolling_data();
+    void compactOrScrolling();
     void marks_data();
     void marks();
     void piecesOnOneLineInTheirOrder_data();
@@ -47,9 +47,9 @@ QString sentenceOfLength(qsizetype length)
 struct Painted
 {
     bool found = false;
-    bool scrolls = false; // the text is in a scrolling view
-    QSize labelSize;      // else: the label that holds it
-    QSize labelNeeds;     // and the size its text needs at the label's width
+    bool scrolls = false; // the text scrolls
+    QSize shownSize;      // else: the part of the view that shows
+    QSize viewNeeds;      // and the size the text needs at the view's width
     QRect frame;          // the whole box, frame included
     QRect screen;         // the screen's available area
     bool okFocused = false;
@@ -78,11 +78,15 @@ Painted pressJoinAndMeasure(frmMain *window)
                 painted.screen = box->screen()->availableGeometry();
                 const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
                 painted.okFocused = buttons.size() == 1 && box->focusWidget() == buttons.first();
-                if (box->findChild<QScrollArea *>()) {
-                    painted.scrolls = true;
-                } else if (auto *view = box->findChild<MarkedTextView *>()) {
-                    painted.labelSize = view->size();
-                    painted.labelNeeds = view->sizeHint();
+                auto *scroller = box->findChild<QScrollArea *>();
+                auto *view = box->findChild<MarkedTextView *>();
+                if (scroller && view) {
+                    painted.scrolls = scroller->verticalScrollBar()->isVisible();
+                    painted.shownSize = view->visibleRegion().boundingRect().size();
+                    painted.viewNeeds
+                            = QSize(view->oneLineWidth() > view->width() ? view->width()
+                                                                         : view->oneLineWidth(),
+                                    view->heightForWidth(view->width()));
                 }
                 QGuiApplication::clipboard()->clear();
                 QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -92,12 +96,13 @@ Painted pressJoinAndMeasure(frmMain *window)
     return painted;
 }
 
-// The room a title needs in a title bar: its text in the title-bar font, and about 24 px
-// each for the window menu and the minimise, maximise and close buttons.
+// The room a title needs in a title bar: its text in bold, as many window managers draw it,
+// and about 24 px each for the window menu and the minimise, maximise and close buttons.
 int titleNeed(const QString &title)
 {
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title)
-            + 4 * 24;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * 24;
 }
 
 } // namespace
@@ -130,12 +135,12 @@ void tst_JoinBox::messages()
     const Painted painted = pressJoinAndMeasure(&window);
     QVERIFY(painted.found);
     if (!painted.scrolls) {
-        QVERIFY2(painted.labelSize.width() >= painted.labelNeeds.width()
-                         && painted.labelSize.height() >= painted.labelNeeds.height(),
-                 qPrintable(u"label %1 x %2, text needs %3 x %4"_s.arg(painted.labelSize.width())
-                                    .arg(painted.labelSize.height())
-                                    .arg(painted.labelNeeds.width())
-                                    .arg(painted.labelNeeds.height())));
+        QVERIFY2(painted.shownSize.width() >= painted.viewNeeds.width()
+                         && painted.shownSize.height() >= painted.viewNeeds.height(),
+                 qPrintable(u"shown %1 x %2, text needs %3 x %4"_s.arg(painted.shownSize.width())
+                                    .arg(painted.shownSize.height())
+                                    .arg(painted.viewNeeds.width())
+                                    .arg(painted.viewNeeds.height())));
     }
     QVERIFY2(painted.screen.contains(painted.frame),
              qPrintable(u"box at %1,%2 %3 x %4"_s.arg(painted.frame.x())
@@ -210,30 +215,35 @@ QString clipboardSeenByOthers()
 
 } // namespace
 
-void tst_JoinBox::toolkitBoxShowsShortMessages_data()
+void tst_JoinBox::compactOrScrolling_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("toolkitBox");
-    QTest::newRow("short-in-toolkit-box") << u"x y z"_s << true;
-    QTest::newRow("long-in-scrolling-box") << sentenceOfLength(2000) << false;
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("short-on-one-line") << u"x y z"_s << true;
+    QTest::newRow("long-wraps") << sentenceOfLength(2000) << false;
+    QTest::newRow("longest-scrolls") << sentenceOfLength(32767) << false;
 }
 
-// Where the toolkit's box can show a message whole, it does, with our view where its label
-// stood; so a failed lookup of that label, which sends every message to the scrolling box,
-// fails here.
-void tst_JoinBox::toolkitBoxShowsShortMessages()
+// A short message stands on one line in a box no higher than it needs, as a label would; a long
+// one wraps in a frame within the box's width, and scrolls when it is taller than the frame.
+void tst_JoinBox::compactOrScrolling()
 {
     QFETCH(QString, text);
-    QFETCH(bool, toolkitBox);
-    withJoinBox(text, [toolkitBox](QWidget *box) {
+    QFETCH(bool, compact);
+    withJoinBox(text, [compact](QWidget *box) {
         auto *view = box->findChild<MarkedTextView *>();
-        QVERIFY(view && view->isVisible());
-        QCOMPARE(qobject_cast<QMessageBox *>(box) != nullptr, toolkitBox);
-        QCOMPARE(qobject_cast<QScrollArea *>(view->parentWidget()->parentWidget()) != nullptr,
-                 !toolkitBox);
-        if (toolkitBox) {
-            auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
-            QVERIFY(label && !label->isVisible());
+        auto *scroller = box->findChild<QScrollArea *>();
+        QVERIFY(view && view->isVisible() && scroller);
+        QVERIFY(view->width() <= scroller->viewport()->width());
+        QCOMPARE(scroller->frameShape() == QFrame::NoFrame, compact);
+        QCOMPARE(view->lineCount() == 1, compact);
+        QCOMPARE(scroller->verticalScrollBar()->isVisible(),
+                 view->height() > scroller->viewport()->height());
+        if (compact) {
+            QCOMPARE(view->height(), view->heightForWidth(view->width()));
+            QVERIFY2(box->height()
+                             < 3 * box->findChild<QAbstractButton *>()->height() + view->height(),
+                     qPrintable(QString::number(box->height())));
         }
     });
 }
@@ -359,7 +369,7 @@ void tst_JoinBox::copyIsExact()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             break;
         }
-        QApplication::setActiveWindow(box);
+        box->activateWindow();
         if (focus != OnOk)
             QTRY_COMPARE(QApplication::focusWidget(), view);
         switch (Selection(selection)) {

@@ -7,7 +7,7 @@
 #include "commands/splitcommands.h"
 #include "display/markeditemdelegate.h"
 #include "fieldsplitter/fieldsplitter.h"
-#include "window/messagedialog.h"
+#include "window/joinbox.h"
 #include "window/resultlistmodel.h"
 #include "window/resultlistview.h"
 #include "window/textline.h"
@@ -205,7 +205,8 @@ FieldSplitterDispatch &frmMain::vsAwk1()
 
 void frmMain::showMessage(const QString &message)
 {
-    MessageDialog::show(this, u"Tarvolin"_s, message);
+    JoinBox box(u"Tarvolin"_s, message.split(u';'), u";"_s, this);
+    box.exec();
 }
 
 void frmMain::cmdAwk_Click()
