@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextview.h"
 
+#include "display/markedtextaccessible.h"
 #include "display/markedtextflow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -24,8 +26,9 @@ MarkedTextView::MarkedTextView(const QStringList &pieces, const QString &separat
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
+    static const bool accessibleInstalled = MarkedTextAccessible::install();
+    Q_UNUSED(accessibleInstalled)
     build();
-    setAccessibleDescription(text());
 }
 
 MarkedTextView::~MarkedTextView() = default;
@@ -108,10 +111,43 @@ QString MarkedTextView::selectedText() const
 
 void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 {
+    const qsizetype oldStart = selectionStart();
+    const qsizetype oldEnd = selectionEnd();
+    const qsizetype oldCursor = m_cursor;
     m_anchor = qBound(qsizetype(0), anchor, text().size());
     m_cursor = qBound(qsizetype(0), cursor, text().size());
     update();
-    emit cursorMoved(cursorRect(m_cursor).toAlignedRect());
+    emit revealRequested(cursorRect(m_cursor).toAlignedRect());
+    // What a screen reader hears of it, as for the toolkit's own text.
+    if (selectionStart() != oldStart || selectionEnd() != oldEnd) {
+        QAccessibleTextSelectionEvent selected(this, int(selectionStart()), int(selectionEnd()));
+        selected.setCursorPosition(int(m_cursor));
+        QAccessible::updateAccessibility(&selected);
+    } else if (m_cursor != oldCursor) {
+        QAccessibleTextCursorEvent moved(this, int(m_cursor));
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+QRect MarkedTextView::characterRect(qsizetype position) const
+{
+    return flow(contentsRect().width())
+            .characterRect(position)
+            .translated(contentsRect().topLeft())
+            .toAlignedRect();
+}
+
+std::pair<qsizetype, qsizetype> MarkedTextView::lineRange(qsizetype position) const
+{
+    return flow(contentsRect().width()).rowRange(position);
+}
+
+void MarkedTextView::reveal(qsizetype start, qsizetype end)
+{
+    QRect rect = cursorRect(start).toAlignedRect();
+    if (end > start)
+        rect = rect.united(cursorRect(end).toAlignedRect());
+    emit revealRequested(rect);
 }
 
 void MarkedTextView::copy() const

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class MarkedTextFlow;
 
@@ -15,7 +16,8 @@ class MarkedTextFlow;
 // width.
 //
 // Copying (Ctrl+C, the context menu) takes the text's own characters: the selected ones, or
-// all of them when nothing is selected.
+// all of them when nothing is selected. A screen reader reads those characters, never the marks,
+// as a read-only text (MarkedTextAccessible), and hears where the cursor and the selection go.
 class MarkedTextView : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ public:
     QString text() const;
     void setWrapping(bool wrap);
 
+    qsizetype cursorPosition() const { return m_cursor; }
     qsizetype selectionStart() const { return qMin(m_anchor, m_cursor); }
     qsizetype selectionEnd() const { return qMax(m_anchor, m_cursor); }
     QString selectedText() const;
@@ -35,6 +38,14 @@ public:
     int lineCount() const;
     // The width the view needs to show the text on one line, its margins included.
     int oneLineWidth() const;
+
+    // In the view's coordinates: the position nearest to point, the box of the character (or of
+    // its mark) at position, and the first position of its line and the one after its last.
+    qsizetype positionAt(QPointF point) const;
+    QRect characterRect(qsizetype position) const;
+    std::pair<qsizetype, qsizetype> lineRange(qsizetype position) const;
+    // Asks whoever shows the view to bring the characters from start to end into sight.
+    void reveal(qsizetype start, qsizetype end);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,8 +57,9 @@ public slots:
     void selectAll();
 
 signals:
-    // Where the text cursor went, in the view's coordinates.
-    void cursorMoved(const QRect &rect);
+    // A part of the view to bring into sight, in its coordinates: where the cursor went, or what
+    // reveal() was asked for.
+    void revealRequested(const QRect &rect);
 
 protected:
     bool event(QEvent *event) override;
@@ -63,7 +75,6 @@ protected:
 private:
     void build();
     MarkedTextFlow &flow(int width) const;
-    qsizetype positionAt(QPointF point) const;
     QRectF cursorRect(qsizetype position) const;
     void moveCursor(qsizetype position, bool keepAnchor);
 

@@ -84,7 +84,7 @@ JoinBox::JoinBox(const QString &title, const QStringList &pieces, const QString 
     m_view->setAccessibleName(QCoreApplication::translate("JoinBox", "Message"));
     m_view->setWrapping(true);
     m_scroller->setWidget(m_view);
-    connect(m_view, &MarkedTextView::cursorMoved, m_scroller, [this](const QRect &rect) {
+    connect(m_view, &MarkedTextView::revealRequested, m_scroller, [this](const QRect &rect) {
         m_scroller->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
     });
     setAccessibleDescription(m_view->text());
