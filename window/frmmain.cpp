@@ -203,9 +203,9 @@ FieldSplitterDispatch &frmMain::vsAwk1()
     return *m_vsAwk1;
 }
 
-void frmMain::showMessage(const QString &message)
+void frmMain::showJoined(const QStringList &pieces, const QString &separator)
 {
-    JoinBox box(u"Tarvolin"_s, message.split(u';'), u";"_s, this);
+    JoinBox box(u"Tarvolin"_s, pieces, separator, this);
     box.exec();
 }
 

@@ -41,7 +41,7 @@ public:
     Words::WordList arrWords() const override;
     void setArrWords(const Words::WordList &words) override;
     FieldSplitterDispatch &vsAwk1() override;
-    void showMessage(const QString &message) override;
+    void showJoined(const QStringList &pieces, const QString &separator) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
