@@ -3,6 +3,8 @@
 #ifndef TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H
 #define TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H
 
+#include <QElapsedTimer>
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
 
@@ -14,6 +16,10 @@ class MarkedTextFlow;
 // Shows a text of pieces joined by a separator, read-only and selectable, with every character
 // visible as the result list shows it (MarkedTextFlow): on one line, or wrapped to the view's
 // width.
+//
+// A person selects in it as in the toolkit's selectable text: by dragging, a word by a double
+// click, all by a triple click, Ctrl+A or the context menu, with Shift and the cursor keys; a
+// selection made so is also the X primary selection, where there is one.
 //
 // Copying (Ctrl+C, the context menu) takes the text's own characters: the selected ones, or
 // all of them when nothing is selected. A screen reader reads those characters, never the marks,
@@ -68,6 +74,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -77,6 +85,8 @@ private:
     MarkedTextFlow &flow(int width) const;
     QRectF cursorRect(qsizetype position) const;
     void moveCursor(qsizetype position, bool keepAnchor);
+    std::pair<qsizetype, qsizetype> wordAt(QPointF point) const;
+    void offerSelection() const;
 
     QStringList m_pieces;
     QString m_separator;
@@ -84,6 +94,9 @@ private:
     bool m_wrap = false;
     qsizetype m_anchor = 0;
     qsizetype m_cursor = 0;
+    bool m_dragging = false;
+    QElapsedTimer m_sinceDoubleClick; // a press soon after a double click is a triple click
+    QPointF m_doubleClickPoint;
 };
 
 #endif // TARVOLIN_DISPLAY_MARKEDTEXTVIEW_H

@@ -31,6 +31,8 @@ private slots:
     void piecesOnOneLineInTheirOrder();
     void copyIsExact_data();
     void copyIsExact();
+    void selectionGestures_data();
+    void selectionGestures();
 };
 
 namespace {
@@ -395,6 +397,104 @@ void tst_JoinBox::copyIsExact()
     });
     QCOMPARE(inApplication, copied);
     QCOMPARE(outside, copied);
+}
+
+namespace {
+enum Gesture { Drag, DoubleClick, TripleClick, ShiftRight, SelectAllKeys };
+
+// Whether the selection's colour is painted in box of image.
+bool highlighted(const QImage &image, const QRect &box, QRgb highlight)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (image.valid(x, y) && image.pixel(x, y) == highlight)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void tst_JoinBox::selectionGestures_data()
+{
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<QString>("selected");
+
+    // The message is "ab\u00A0cd;ef;gh".
+    QTest::newRow("drag") << int(Drag) << u"ab\u00A0cd"_s;
+    QTest::newRow("double-click-word") << int(DoubleClick) << u"ef"_s;
+    QTest::newRow("triple-click-all") << int(TripleClick) << u"ab\u00A0cd;ef;gh"_s;
+    QTest::newRow("shift-right") << int(ShiftRight) << u"ab\u00A0"_s;
+    QTest::newRow("ctrl-a") << int(SelectAllKeys) << u"ab\u00A0cd;ef;gh"_s;
+}
+
+// What a person does to select in the message selects what they meant: it is painted selected,
+// copied, and the X primary selection where there is one.
+void tst_JoinBox::selectionGestures()
+{
+    QFETCH(int, gesture);
+    QFETCH(QString, selected);
+
+    const QString text = u"ab\u00A0cd ef gh"_s;
+    const QString message = u"ab\u00A0cd;ef;gh"_s;
+    const qsizetype start = message.indexOf(selected);
+    QString got;
+    QString copied;
+    QString primary;
+    bool startPainted = false;
+    bool afterPainted = false;
+    withJoinBox(text, [&](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        QVERIFY(view);
+        const auto at
+                = [view](qsizetype position) { return view->characterRect(position).center(); };
+        const QPoint home(view->characterRect(0).left(), at(0).y());
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        switch (Gesture(gesture)) {
+        case Drag:
+            QTest::mousePress(view, Qt::LeftButton, {}, home);
+            QTest::mouseMove(view, at(3));
+            QTest::mouseMove(view, QPoint(view->characterRect(5).left(), at(5).y()));
+            QTest::mouseRelease(view, Qt::LeftButton, {},
+                                QPoint(view->characterRect(5).left(), at(5).y()));
+            break;
+        case DoubleClick:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at(7));
+            break;
+        case TripleClick:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at(7));
+            QTest::mouseClick(view, Qt::LeftButton, {}, at(7));
+            break;
+        case ShiftRight:
+            QTest::mouseClick(view, Qt::LeftButton, {}, home);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+            break;
+        case SelectAllKeys:
+            QTest::mouseClick(view, Qt::LeftButton, {}, at(7));
+            QTest::keySequence(view, QKeySequence::SelectAll);
+            break;
+        }
+        got = view->selectedText();
+        const QImage image = view->grab().toImage();
+        const QRgb highlight = view->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        startPainted = highlighted(image, view->characterRect(start), highlight);
+        const qsizetype end = start + selected.size();
+        afterPainted
+                = end < message.size() && highlighted(image, view->characterRect(end), highlight);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        if (QGuiApplication::clipboard()->supportsSelection())
+            primary = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        else
+            primary = selected;
+    });
+    QCOMPARE(got, selected);
+    QVERIFY(startPainted);
+    QVERIFY(!afterPainted);
+    QCOMPARE(copied, selected);
+    QCOMPARE(primary, selected);
 }
 
 QTEST_MAIN(tst_JoinBox)
