@@ -27,7 +27,7 @@ void positieSplit(WindowOperations &window)
 
 void join(WindowOperations &window)
 {
-    window.showMessage(window.arrWords().join(u";"));
+    window.showJoined(window.arrWords().toStringList(), QStringLiteral(";"));
 }
 
 } // namespace Commands

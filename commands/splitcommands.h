@@ -11,7 +11,8 @@ class WindowOperations;
 void listSplit(WindowOperations &window);
 // Positie "Split": appends the position line of the second piece; arrWords stays as it is.
 void positieSplit(WindowOperations &window);
-// "&Join": shows the stored pieces glued with ";" in the message box.
+// "&Join": shows the stored pieces glued with ";" in the message box, the one place that knows
+// the glue.
 void join(WindowOperations &window);
 
 } // namespace Commands

@@ -6,6 +6,7 @@
 #include "words/wordlist.h"
 
 #include <QString>
+#include <QStringList>
 
 class FieldSplitterDispatch;
 
@@ -30,8 +31,9 @@ public:
     virtual void setArrWords(const Words::WordList &words) = 0;
     // The window's field-splitter component.
     virtual FieldSplitterDispatch &vsAwk1() = 0;
-    // Shows message in the program's modal message box and returns once it is dismissed.
-    virtual void showMessage(const QString &message) = 0;
+    // Shows pieces joined by separator in the program's modal message box, and returns once it
+    // is dismissed. The message is pieces.join(separator); the box is told which is which.
+    virtual void showJoined(const QStringList &pieces, const QString &separator) = 0;
 
 protected:
     WindowOperations() = default;

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextview.h"
 
+#include "display/markedtextaccessible.h"
 #include "display/markedtextflow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -11,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <functional>
@@ -24,8 +28,9 @@ MarkedTextView::MarkedTextView(const QStringList &pieces, const QString &separat
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
+    static const bool accessibleInstalled = MarkedTextAccessible::install();
+    Q_UNUSED(accessibleInstalled)
     build();
-    setAccessibleDescription(text());
 }
 
 MarkedTextView::~MarkedTextView() = default;
@@ -62,10 +67,17 @@ int MarkedTextView::lineCount() const
     return flow(contentsRect().width()).rowCount();
 }
 
+int MarkedTextView::oneLineWidth() const
+{
+    const QMargins margins = contentsMargins();
+    // One pixel more for the cursor after the last character.
+    return qCeil(m_flow->oneRowWidth()) + 1 + margins.left() + margins.right();
+}
+
 QSize MarkedTextView::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const QSize oneLine(qCeil(m_flow->oneRowWidth()) + 1 + margins.left() + margins.right(),
+    const QSize oneLine(oneLineWidth(),
                         qCeil(m_flow->rowHeight()) + margins.top() + margins.bottom());
     if (!m_wrap)
         return oneLine;
@@ -101,10 +113,43 @@ QString MarkedTextView::selectedText() const
 
 void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 {
+    const qsizetype oldStart = selectionStart();
+    const qsizetype oldEnd = selectionEnd();
+    const qsizetype oldCursor = m_cursor;
     m_anchor = qBound(qsizetype(0), anchor, text().size());
     m_cursor = qBound(qsizetype(0), cursor, text().size());
     update();
-    emit cursorMoved(cursorRect(m_cursor).toAlignedRect());
+    emit revealRequested(cursorRect(m_cursor).toAlignedRect());
+    // What a screen reader hears of it, as for the toolkit's own text.
+    if (selectionStart() != oldStart || selectionEnd() != oldEnd) {
+        QAccessibleTextSelectionEvent selected(this, int(selectionStart()), int(selectionEnd()));
+        selected.setCursorPosition(int(m_cursor));
+        QAccessible::updateAccessibility(&selected);
+    } else if (m_cursor != oldCursor) {
+        QAccessibleTextCursorEvent moved(this, int(m_cursor));
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+QRect MarkedTextView::characterRect(qsizetype position) const
+{
+    return flow(contentsRect().width())
+            .characterRect(position)
+            .translated(contentsRect().topLeft())
+            .toAlignedRect();
+}
+
+std::pair<qsizetype, qsizetype> MarkedTextView::lineRange(qsizetype position) const
+{
+    return flow(contentsRect().width()).rowRange(position);
+}
+
+void MarkedTextView::reveal(qsizetype start, qsizetype end)
+{
+    QRect rect = cursorRect(start).toAlignedRect();
+    if (end > start)
+        rect = rect.united(cursorRect(end).toAlignedRect());
+    emit revealRequested(rect);
 }
 
 void MarkedTextView::copy() const
@@ -116,6 +161,15 @@ void MarkedTextView::copy() const
 void MarkedTextView::selectAll()
 {
     select(0, text().size());
+    offerSelection();
+}
+
+// What a person selected is also the X primary selection, as in the toolkit's own text.
+void MarkedTextView::offerSelection() const
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection() && selectionStart() < selectionEnd())
+        clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
 bool MarkedTextView::event(QEvent *event)
@@ -216,6 +270,8 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     for (const Move &move : moves) {
         if (event->matches(move.move) || event->matches(move.select)) {
             moveCursor(move.to(), event->matches(move.select));
+            if (event->matches(move.select))
+                offerSelection();
             return;
         }
     }
@@ -229,13 +285,70 @@ void MarkedTextView::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const bool tripleClick = m_sinceDoubleClick.isValid()
+            && !m_sinceDoubleClick.hasExpired(hints->mouseDoubleClickInterval())
+            && (event->position() - m_doubleClickPoint).manhattanLength()
+                    < hints->startDragDistance();
+    m_sinceDoubleClick.invalidate();
+    if (tripleClick) {
+        selectAll();
+        return;
+    }
+    m_dragging = true;
     moveCursor(positionAt(event->position()), event->modifiers() & Qt::ShiftModifier);
 }
 
 void MarkedTextView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() & Qt::LeftButton)
+    if (m_dragging && (event->buttons() & Qt::LeftButton))
         moveCursor(positionAt(event->position()), true);
+}
+
+void MarkedTextView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragging = false;
+    offerSelection();
+}
+
+void MarkedTextView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    m_dragging = false;
+    const auto [start, end] = wordAt(event->position());
+    select(start, end);
+    offerSelection();
+    m_sinceDoubleClick.start();
+    m_doubleClickPoint = event->position();
+}
+
+// The word (or the run of spaces or punctuation, as the toolkit's text has it) under point.
+std::pair<qsizetype, qsizetype> MarkedTextView::wordAt(QPointF point) const
+{
+    const QString all = text();
+    qsizetype position = positionAt(point);
+    // The character under the pointer, rather than the one after the nearest gap.
+    if (position > 0) {
+        const qsizetype before = m_flow->nextStop(position, -1);
+        const QRect box = characterRect(before);
+        if (point.x() >= box.left() && point.x() <= box.right())
+            position = before;
+    }
+    if (position >= all.size())
+        return {all.size(), all.size()};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, all);
+    finder.setPosition(position);
+    const qsizetype start = finder.isAtBoundary() ? position : finder.toPreviousBoundary();
+    finder.setPosition(position);
+    const qsizetype end = finder.toNextBoundary();
+    return {qMax(qsizetype(0), start), end < 0 ? all.size() : end};
 }
 
 void MarkedTextView::contextMenuEvent(QContextMenuEvent *event)

@@ -29,12 +29,19 @@ public:
     Words::WordList arrWords() const override { return words; }
     void setArrWords(const Words::WordList &newWords) override { words = newWords; }
     FieldSplitterDispatch &vsAwk1() override { return *splitter; }
-    void showMessage(const QString &message) override { messages.append(message); }
+    void showJoined(const QStringList &pieces, const QString &separator) override
+    {
+        messages.append(pieces.join(separator));
+        shownPieces.append(pieces);
+        separators.append(separator);
+    }
 
     QString input;
     QStringList list;
     Words::WordList words;
-    QStringList messages;
+    QStringList messages; // each as the box shows it
+    QList<QStringList> shownPieces;
+    QStringList separators;
     int clearCalls = 0;
     int appendCalls = 0;
 

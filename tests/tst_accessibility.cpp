@@ -143,13 +143,21 @@ void tst_Accessibility::joinBoxText()
     control<QLineEdit>(window.get(), "txtString")->setText(text);
     press(window.get(), "cmdSplit");
 
+    // An alert, as the toolkit's message box is, that a reader announces with its message.
     QStringList spoken;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString described;
     const SeenBox box = pressAndReadModalBox(control<QAbstractButton>(window.get(), "cmdJoin"),
-                                             [&spoken](QWidget *box) {
-                                                 spoken = spokenTexts(accessible(box));
+                                             [&](QWidget *box) {
+                                                 QAccessibleInterface *alert = accessible(box);
+                                                 spoken = spokenTexts(alert);
+                                                 role = alert->role();
+                                                 described = alert->text(QAccessible::Description);
                                                  box->close();
                                              });
     QVERIFY(box.found);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(described, u"a;<b>b</b>;&;c"_s);
     QVERIFY2(spoken.contains(u"a;<b>b</b>;&;c"_s), qPrintable(spoken.join(u" | ")));
 }
 

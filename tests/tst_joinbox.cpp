@@ -8,10 +8,10 @@
 #include "windowdriver.h"
 
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -23,14 +23,16 @@ class tst_JoinBox : public QObject
 private slots:
     void messages_data();
     void messages();
-    void toolkitBoxShowsShortMessages_data();
-    void toolkitBoxShowsShortMessages();
+    void compactOrScrolling_data();
+    void compactOrScrolling();
     void marks_data();
     void marks();
     void piecesOnOneLineInTheirOrder_data();
     void piecesOnOneLineInTheirOrder();
     void copyIsExact_data();
     void copyIsExact();
+    void selectionGestures_data();
+    void selectionGestures();
 };
 
 namespace {
@@ -47,9 +49,9 @@ QString sentenceOfLength(qsizetype length)
 struct Painted
 {
     bool found = false;
-    bool scrolls = false; // the text is in a scrolling view
-    QSize labelSize;      // else: the label that holds it
-    QSize labelNeeds;     // and the size its text needs at the label's width
+    bool scrolls = false; // the text scrolls
+    QSize shownSize;      // else: the part of the view that shows
+    QSize viewNeeds;      // and the size the text needs at the view's width
     QRect frame;          // the whole box, frame included
     QRect screen;         // the screen's available area
     bool okFocused = false;
@@ -78,11 +80,15 @@ Painted pressJoinAndMeasure(frmMain *window)
                 painted.screen = box->screen()->availableGeometry();
                 const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
                 painted.okFocused = buttons.size() == 1 && box->focusWidget() == buttons.first();
-                if (box->findChild<QScrollArea *>()) {
-                    painted.scrolls = true;
-                } else if (auto *view = box->findChild<MarkedTextView *>()) {
-                    painted.labelSize = view->size();
-                    painted.labelNeeds = view->sizeHint();
+                auto *scroller = box->findChild<QScrollArea *>();
+                auto *view = box->findChild<MarkedTextView *>();
+                if (scroller && view) {
+                    painted.scrolls = scroller->verticalScrollBar()->isVisible();
+                    painted.shownSize = view->visibleRegion().boundingRect().size();
+                    painted.viewNeeds
+                            = QSize(view->oneLineWidth() > view->width() ? view->width()
+                                                                         : view->oneLineWidth(),
+                                    view->heightForWidth(view->width()));
                 }
                 QGuiApplication::clipboard()->clear();
                 QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -92,12 +98,13 @@ Painted pressJoinAndMeasure(frmMain *window)
     return painted;
 }
 
-// The room a title needs in a title bar: its text in the title-bar font, and about 24 px
-// each for the window menu and the minimise, maximise and close buttons.
+// The room a title needs in a title bar: its text in bold, as many window managers draw it,
+// and about 24 px each for the window menu and the minimise, maximise and close buttons.
 int titleNeed(const QString &title)
 {
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title)
-            + 4 * 24;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 4 * 24;
 }
 
 } // namespace
@@ -130,12 +137,12 @@ void tst_JoinBox::messages()
     const Painted painted = pressJoinAndMeasure(&window);
     QVERIFY(painted.found);
     if (!painted.scrolls) {
-        QVERIFY2(painted.labelSize.width() >= painted.labelNeeds.width()
-                         && painted.labelSize.height() >= painted.labelNeeds.height(),
-                 qPrintable(u"label %1 x %2, text needs %3 x %4"_s.arg(painted.labelSize.width())
-                                    .arg(painted.labelSize.height())
-                                    .arg(painted.labelNeeds.width())
-                                    .arg(painted.labelNeeds.height())));
+        QVERIFY2(painted.shownSize.width() >= painted.viewNeeds.width()
+                         && painted.shownSize.height() >= painted.viewNeeds.height(),
+                 qPrintable(u"shown %1 x %2, text needs %3 x %4"_s.arg(painted.shownSize.width())
+                                    .arg(painted.shownSize.height())
+                                    .arg(painted.viewNeeds.width())
+                                    .arg(painted.viewNeeds.height())));
     }
     QVERIFY2(painted.screen.contains(painted.frame),
              qPrintable(u"box at %1,%2 %3 x %4"_s.arg(painted.frame.x())
@@ -210,30 +217,35 @@ QString clipboardSeenByOthers()
 
 } // namespace
 
-void tst_JoinBox::toolkitBoxShowsShortMessages_data()
+void tst_JoinBox::compactOrScrolling_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("toolkitBox");
-    QTest::newRow("short-in-toolkit-box") << u"x y z"_s << true;
-    QTest::newRow("long-in-scrolling-box") << sentenceOfLength(2000) << false;
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("short-on-one-line") << u"x y z"_s << true;
+    QTest::newRow("long-wraps") << sentenceOfLength(2000) << false;
+    QTest::newRow("longest-scrolls") << sentenceOfLength(32767) << false;
 }
 
-// Where the toolkit's box can show a message whole, it does, with our view where its label
-// stood; so a failed lookup of that label, which sends every message to the scrolling box,
-// fails here.
-void tst_JoinBox::toolkitBoxShowsShortMessages()
+// A short message stands on one line in a box no higher than it needs, as a label would; a long
+// one wraps in a frame within the box's width, and scrolls when it is taller than the frame.
+void tst_JoinBox::compactOrScrolling()
 {
     QFETCH(QString, text);
-    QFETCH(bool, toolkitBox);
-    withJoinBox(text, [toolkitBox](QWidget *box) {
+    QFETCH(bool, compact);
+    withJoinBox(text, [compact](QWidget *box) {
         auto *view = box->findChild<MarkedTextView *>();
-        QVERIFY(view && view->isVisible());
-        QCOMPARE(qobject_cast<QMessageBox *>(box) != nullptr, toolkitBox);
-        QCOMPARE(qobject_cast<QScrollArea *>(view->parentWidget()->parentWidget()) != nullptr,
-                 !toolkitBox);
-        if (toolkitBox) {
-            auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
-            QVERIFY(label && !label->isVisible());
+        auto *scroller = box->findChild<QScrollArea *>();
+        QVERIFY(view && view->isVisible() && scroller);
+        QVERIFY(view->width() <= scroller->viewport()->width());
+        QCOMPARE(scroller->frameShape() == QFrame::NoFrame, compact);
+        QCOMPARE(view->lineCount() == 1, compact);
+        QCOMPARE(scroller->verticalScrollBar()->isVisible(),
+                 view->height() > scroller->viewport()->height());
+        if (compact) {
+            QCOMPARE(view->height(), view->heightForWidth(view->width()));
+            QVERIFY2(box->height()
+                             < 3 * box->findChild<QAbstractButton *>()->height() + view->height(),
+                     qPrintable(QString::number(box->height())));
         }
     });
 }
@@ -359,7 +371,7 @@ void tst_JoinBox::copyIsExact()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             break;
         }
-        QApplication::setActiveWindow(box);
+        box->activateWindow();
         if (focus != OnOk)
             QTRY_COMPARE(QApplication::focusWidget(), view);
         switch (Selection(selection)) {
@@ -385,6 +397,104 @@ void tst_JoinBox::copyIsExact()
     });
     QCOMPARE(inApplication, copied);
     QCOMPARE(outside, copied);
+}
+
+namespace {
+enum Gesture { Drag, DoubleClick, TripleClick, ShiftRight, SelectAllKeys };
+
+// Whether the selection's colour is painted in box of image.
+bool highlighted(const QImage &image, const QRect &box, QRgb highlight)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (image.valid(x, y) && image.pixel(x, y) == highlight)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void tst_JoinBox::selectionGestures_data()
+{
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<QString>("selected");
+
+    // The message is "ab\u00A0cd;ef;gh".
+    QTest::newRow("drag") << int(Drag) << u"ab\u00A0cd"_s;
+    QTest::newRow("double-click-word") << int(DoubleClick) << u"ef"_s;
+    QTest::newRow("triple-click-all") << int(TripleClick) << u"ab\u00A0cd;ef;gh"_s;
+    QTest::newRow("shift-right") << int(ShiftRight) << u"ab\u00A0"_s;
+    QTest::newRow("ctrl-a") << int(SelectAllKeys) << u"ab\u00A0cd;ef;gh"_s;
+}
+
+// What a person does to select in the message selects what they meant: it is painted selected,
+// copied, and the X primary selection where there is one.
+void tst_JoinBox::selectionGestures()
+{
+    QFETCH(int, gesture);
+    QFETCH(QString, selected);
+
+    const QString text = u"ab\u00A0cd ef gh"_s;
+    const QString message = u"ab\u00A0cd;ef;gh"_s;
+    const qsizetype start = message.indexOf(selected);
+    QString got;
+    QString copied;
+    QString primary;
+    bool startPainted = false;
+    bool afterPainted = false;
+    withJoinBox(text, [&](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        QVERIFY(view);
+        const auto at
+                = [view](qsizetype position) { return view->characterRect(position).center(); };
+        const QPoint home(view->characterRect(0).left(), at(0).y());
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        switch (Gesture(gesture)) {
+        case Drag:
+            QTest::mousePress(view, Qt::LeftButton, {}, home);
+            QTest::mouseMove(view, at(3));
+            QTest::mouseMove(view, QPoint(view->characterRect(5).left(), at(5).y()));
+            QTest::mouseRelease(view, Qt::LeftButton, {},
+                                QPoint(view->characterRect(5).left(), at(5).y()));
+            break;
+        case DoubleClick:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at(7));
+            break;
+        case TripleClick:
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at(7));
+            QTest::mouseClick(view, Qt::LeftButton, {}, at(7));
+            break;
+        case ShiftRight:
+            QTest::mouseClick(view, Qt::LeftButton, {}, home);
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+            break;
+        case SelectAllKeys:
+            QTest::mouseClick(view, Qt::LeftButton, {}, at(7));
+            QTest::keySequence(view, QKeySequence::SelectAll);
+            break;
+        }
+        got = view->selectedText();
+        const QImage image = view->grab().toImage();
+        const QRgb highlight = view->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        startPainted = highlighted(image, view->characterRect(start), highlight);
+        const qsizetype end = start + selected.size();
+        afterPainted
+                = end < message.size() && highlighted(image, view->characterRect(end), highlight);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        if (QGuiApplication::clipboard()->supportsSelection())
+            primary = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        else
+            primary = selected;
+    });
+    QCOMPARE(got, selected);
+    QVERIFY(startPainted);
+    QVERIFY(!afterPainted);
+    QCOMPARE(copied, selected);
+    QCOMPARE(primary, selected);
 }
 
 QTEST_MAIN(tst_JoinBox)

@@ -77,9 +77,13 @@ void tst_SplitCommands::commands()
     QCOMPARE(window.clearCalls, 1);
     QCOMPARE(window.words.toStringList(), QStringList{u"stored"_s});
 
+    // Join hands the box the pieces themselves, so that it can tell a piece's own ";" from the
+    // one that joins.
     window.words = WordList::fromStrings(pieces);
     Commands::join(window);
     QCOMPARE(window.messages, QStringList{joined});
+    QCOMPARE(window.shownPieces, QList<QStringList>{pieces});
+    QCOMPARE(window.separators, QStringList{u";"_s});
 }
 
 void tst_SplitCommands::joinWords_data()

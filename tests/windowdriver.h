@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListView>
 #include <QMessageBox>
 #include <QScreen>
@@ -95,14 +96,11 @@ inline SeenBox pressAndReadModalBox(QAbstractButton *button,
         seen.title = box->windowTitle();
         const QList<QAbstractButton *> buttons = box->findChildren<QAbstractButton *>();
         seen.buttonCount = int(buttons.size());
-        if (auto *messageBox = qobject_cast<QMessageBox *>(box)) {
-            seen.text = messageBox->text();
-            seen.format = messageBox->textFormat();
-            seen.icon = messageBox->icon();
-        } else if (auto *view = box->findChild<MarkedTextView *>()) {
+        // The Join box shows its text in a view that has no markup and no icon beside it.
+        if (auto *view = box->findChild<MarkedTextView *>()) {
             seen.text = view->text();
             seen.format = Qt::PlainText;
-            seen.icon = QMessageBox::NoIcon;
+            seen.icon = box->findChild<QLabel *>() ? QMessageBox::Information : QMessageBox::NoIcon;
         }
         seen.modal = box->windowModality() == Qt::ApplicationModal;
         seen.fitsScreen = box->screen()->availableGeometry().contains(box->frameGeometry());

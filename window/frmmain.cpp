@@ -7,7 +7,7 @@
 #include "commands/splitcommands.h"
 #include "display/markeditemdelegate.h"
 #include "fieldsplitter/fieldsplitter.h"
-#include "window/messagedialog.h"
+#include "window/joinbox.h"
 #include "window/resultlistmodel.h"
 #include "window/resultlistview.h"
 #include "window/textline.h"
@@ -203,9 +203,10 @@ FieldSplitterDispatch &frmMain::vsAwk1()
     return *m_vsAwk1;
 }
 
-void frmMain::showMessage(const QString &message)
+void frmMain::showJoined(const QStringList &pieces, const QString &separator)
 {
-    MessageDialog::show(this, u"Tarvolin"_s, message);
+    JoinBox box(u"Tarvolin"_s, pieces, separator, this);
+    box.exec();
 }
 
 void frmMain::cmdAwk_Click()

@@ -6,6 +6,9 @@
 // Tarvolin shows three ways of cutting a sentence into words side by side.
 // The program is layered, and each layer only knows the ones below it:
 //   window/         frmMain: the controls, start-up, shutdown, Clear and Exit
+//   display/        a text shown with every character visible: the list's
+//                   rows, the Join box's selectable, readable view; it knows
+//                   only Qt, none of the layers below
 //   commands/       one procedure per word command, speaking to the window
 //                   through WindowOperations
 //   words/          the word logic on plain text (GetWord, space split, join)
@@ -41,7 +44,7 @@ public:
     Words::WordList arrWords() const override;
     void setArrWords(const Words::WordList &words) override;
     FieldSplitterDispatch &vsAwk1() override;
-    void showMessage(const QString &message) override;
+    void showJoined(const QStringList &pieces, const QString &separator) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

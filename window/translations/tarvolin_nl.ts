@@ -51,7 +51,7 @@
     </message>
 </context>
 <context>
-    <name>MessageDialog</name>
+    <name>JoinBox</name>
     <message>
         <source>Message</source>
         <translation>Bericht</translation>
