@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 class tst_frmMain : public QObject
@@ -41,6 +43,8 @@ private slots:
     void enterStartsNothing();
     void inputBeyondLimitIsTold_data();
     void inputBeyondLimitIsTold();
+    void cutNoteReadableAtTheLine_data();
+    void cutNoteReadableAtTheLine();
     void clearEmptiesListOnly();
     void methodButtons_data();
     void methodButtons();
@@ -424,6 +428,113 @@ void tst_frmMain::inputBeyondLimitIsTold()
                                 .arg(tip->screen()->geometry().width())
                                 .arg(tip->screen()->geometry().height())));
     QCOMPARE(txtString->text(), result);
+}
+
+namespace {
+
+// The contrast of two colours as WCAG defines it, from 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The contrast of the text painted inside image against the colour most of it has: that of the
+// pixel that stands out most, which in a readable text is the colour of its stems.
+double textContrast(const QImage &image)
+{
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        best = qMax(best, contrast(QColor(background), QColor(it.key())));
+    return best;
+}
+
+} // namespace
+
+void tst_frmMain::cutNoteReadableAtTheLine_data()
+{
+    QTest::addColumn<QPoint>("corner"); // the screen's corner the window is moved to, or (0, 0)
+
+    QTest::newRow("where the window opens") << QPoint(0, 0);
+    QTest::newRow("half out at the right edge") << QPoint(1, 0);
+    QTest::newRow("the line at the bottom right") << QPoint(1, 1);
+}
+
+// The note of a cut paste is readable (the palette's tooltip text on its tooltip background, as
+// WCAG asks of text), stands at the line inside the screen wherever the window is, and wraps to
+// the line's width rather than spreading over the window and beyond it.
+void tst_frmMain::cutNoteReadableAtTheLine()
+{
+    QFETCH(QPoint, corner);
+
+    auto *txtString = child<QLineEdit>("txtString");
+    const QRect room = window->screen()->availableGeometry();
+    if (!corner.isNull()) {
+        const QRect frame = window->frameGeometry();
+        const int lineBottom = txtString->mapTo(window.get(), QPoint(0, txtString->height())).y();
+        QPoint to = window->pos();
+        to.setX(room.right() - frame.width() / 2);
+        if (corner.y() > 0)
+            to.setY(room.bottom() - (window->geometry().top() - frame.top()) - lineBottom - 4);
+        window->move(to);
+        QTRY_COMPARE_WITH_TIMEOUT(window->pos(), to, WindowDriver::windowTimeout);
+    }
+    QGuiApplication::clipboard()->setText(u"0123456789"_s.repeated(10000));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text().size(), 100000);
+    QTest::keyClick(txtString, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QLabel *note = visibleToolTip();
+    QVERIFY(note);
+
+    const QRect line(txtString->mapToGlobal(QPoint()), txtString->size());
+    const QRect at = note->frameGeometry();
+    const QString where
+            = u"note at %1,%2 %3x%4, line at %5,%6 %7x%8, screen %9,%10 %11x%12"_s.arg(at.x())
+                      .arg(at.y())
+                      .arg(at.width())
+                      .arg(at.height())
+                      .arg(line.x())
+                      .arg(line.y())
+                      .arg(line.width())
+                      .arg(line.height())
+                      .arg(room.x())
+                      .arg(room.y())
+                      .arg(room.width())
+                      .arg(room.height());
+    QVERIFY2(room.contains(at), qPrintable(where));
+    // Just below the line, or just above it where the screen ends, and under its visible part.
+    const bool below = at.top() > line.bottom() && at.top() <= line.bottom() + 2;
+    const bool above = at.bottom() < line.top() && at.bottom() >= line.top() - 2;
+    QVERIFY2(below || above, qPrintable(where));
+    QVERIFY2(at.left() >= qMin(line.left(), room.right() - at.width() + 1)
+                     && at.left() <= qMin(line.right(), room.right()),
+             qPrintable(where));
+    QVERIFY2(at.width() <= line.width(), qPrintable(where));
+    // Wrapped, not cut: every line of it is there.
+    QVERIFY2(note->height() >= note->heightForWidth(note->width()), qPrintable(where));
+
+    const double seen = textContrast(note->grab(note->contentsRect()).toImage());
+    QVERIFY2(seen >= 4.5, qPrintable(u"contrast %1:1"_s.arg(seen, 0, 'f', 1)));
 }
 
 void tst_frmMain::clearEmptiesListOnly()
