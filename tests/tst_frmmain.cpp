@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
+#include "display/markedtextview.h"
 #include "window/frmmain.h"
 #include "windowdriver.h"
 
@@ -53,6 +54,8 @@ private slots:
     void joinBox_data();
     void joinBox();
     void longJoinFitsScreen();
+    void everyTextShows_data();
+    void everyTextShows();
 
 private:
     template<typename T = QWidget>
@@ -714,6 +717,87 @@ void tst_frmMain::positieLinesComeIntoView()
         QVERIFY(rowVisible(last));
         QVERIFY(!rowVisible(0));
     }
+}
+
+namespace {
+
+// Whether something is painted in image, unlike background: a glyph, a mark or a colour glyph.
+bool hasInk(const QImage &image, const QColor &background)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                        + qAbs(c.blue() - background.blue())
+                > 96)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void tst_frmMain::everyTextShows_data()
+{
+    QTest::addColumn<QString>("text");
+
+    // Each needs a fallback font: the first font has none of these characters. Under Windows
+    // the fallbacks are tried in the order of their names, so the tests' fonts hold one whose
+    // Windows metrics are four ems tall (it blanked the text line) and a colour font whose
+    // glyphs are bitmaps only (at a scale other than 1 it made lines ten times as tall).
+    for (const char16_t c : {u'\u200B', u'\u200C', u'\u200D', u'\u2007', u'\u2009', u'\u200A',
+                             u'\u202F', u'\u2060', u'\uFEFF'}) {
+        QTest::addRow("a U+%04X b", unsigned(c)) << u"a"_s + QChar(c) + u"b"_s;
+    }
+    QTest::newRow("flag") << u"\U0001F1F3\U0001F1F1"_s;
+    QTest::newRow("skin tone") << u"\U0001F44D\U0001F3FD"_s;
+    QTest::newRow("emoji and a letter")
+            << u"\U0001F600 \U0001F44D\U0001F3FD \U0001F1F3\U0001F1F1 \u2764\uFE0F x"_s;
+}
+
+// Whatever fonts a character comes from, the text line, its list row and the Join box show
+// it, on lines of the font's height.
+void tst_frmMain::everyTextShows()
+{
+    QFETCH(QString, text);
+
+    auto *txtString = child<QLineEdit>("txtString");
+    txtString->setText(text);
+    txtString->setCursorPosition(0);
+    QTest::mouseClick(child<QPushButton>("cmdSplit"), Qt::LeftButton);
+    // Inside the frame, after the focus (and the caret) went to the button.
+    QVERIFY(hasInk(txtString->grab(txtString->rect().adjusted(3, 3, -3, -3)).toImage(),
+                   txtString->palette().color(QPalette::Base)));
+
+    const int lineSpacing = QFontMetrics(QApplication::font()).lineSpacing();
+    auto *list = child<QListView>("lstString");
+    const QStringList pieces = listItems();
+    QCOMPARE(pieces.join(u' '), text);
+    for (int row = 0; row < pieces.size(); ++row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QVERIFY2(rect.height() <= 2 * lineSpacing,
+                 qPrintable(u"row %1 is %2 px tall"_s.arg(row).arg(rect.height())));
+        QVERIFY2(hasInk(list->viewport()->grab(rect).toImage(),
+                        list->palette().color(QPalette::Base)),
+                 qPrintable(u"row %1"_s.arg(row)));
+    }
+
+    int joinLine = 0;
+    bool joinInk = false;
+    const WindowDriver::SeenBox seen
+            = WindowDriver::pressAndReadModalBox(child<QPushButton>("cmdJoin"), [&](QWidget *box) {
+                  if (auto *view = box->findChild<MarkedTextView *>()) {
+                      joinLine = view->heightForWidth(view->width()) / qMax(1, view->lineCount());
+                      joinInk = hasInk(view->grab().toImage(),
+                                       view->palette().color(view->backgroundRole()));
+                  }
+                  box->close();
+              });
+    QVERIFY(seen.found);
+    QVERIFY2(joinLine > 0 && joinLine <= 2 * lineSpacing,
+             qPrintable(u"a line of the Join box is %1 px tall"_s.arg(joinLine)));
+    QVERIFY(joinInk);
 }
 
 QTEST_MAIN(tst_frmMain)
