@@ -485,7 +485,7 @@ void tst_frmMain::cutNoteReadableAtTheLine_data()
 
 // The note of a cut paste is readable (the palette's tooltip text on its tooltip background, as
 // WCAG asks of text), stands at the line inside the screen wherever the window is, and wraps to
-// the line's width rather than spreading over the window and beyond it.
+// the list's column rather than spreading over the window, its captions and beyond.
 void tst_frmMain::cutNoteReadableAtTheLine()
 {
     QFETCH(QPoint, corner);
@@ -533,6 +533,11 @@ void tst_frmMain::cutNoteReadableAtTheLine()
                      && at.left() <= qMin(line.right(), room.right()),
              qPrintable(where));
     QVERIFY2(at.width() <= line.width(), qPrintable(where));
+    for (const char *caption : {"lblheader1", "lblHeader2"}) {
+        const auto *label = child<QLabel>(caption);
+        QVERIFY2(!at.intersects(QRect(label->mapToGlobal(QPoint()), label->size())),
+                 qPrintable(where + u" covers "_s + label->text()));
+    }
     // Wrapped, not cut: every line of it is there.
     QVERIFY2(note->height() >= note->heightForWidth(note->width()), qPrintable(where));
 

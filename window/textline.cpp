@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <utility>
 
 TextLine::TextLine(const QString &text, QWidget *parent)
@@ -100,9 +101,9 @@ public:
         connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
     }
 
-    // Shows text just below line (above it when the screen ends there), wrapped to the line's
-    // width and moved no further than the screen needs.
-    void showBelow(const QWidget *line, const QString &text)
+    // Shows text just below line (above it when the screen ends there), wrapped to at most
+    // widest and moved no further than the screen needs.
+    void showBelow(const QWidget *line, int widest, const QString &text)
     {
         setText(text);
         const QPoint lineAt = line->mapToGlobal(QPoint(0, 0));
@@ -110,9 +111,8 @@ public:
         const QScreen *screen = QGuiApplication::screenAt(lineRect.center());
         const QRect room = (screen ? screen : line->screen())->availableGeometry();
         const int frame = 2 * (frameWidth() + margin());
-        const int widest = qMin(lineRect.width(), room.width());
         const int oneLine = fontMetrics().horizontalAdvance(text) + frame + 1;
-        const int width = qMin(oneLine, widest);
+        const int width = std::min({oneLine, widest, room.width()});
         const int height = width < oneLine ? heightForWidth(width) : sizeHint().height();
         QPoint at(lineRect.left(), lineRect.bottom() + 1);
         if (at.y() + height - 1 > room.bottom())
@@ -176,5 +176,5 @@ void TextLine::tellCut(qsizetype kept, qsizetype offered)
                       .arg(locale.toString(maxLength()));
     if (!m_note)
         m_note = new Note(this);
-    static_cast<Note *>(m_note)->showBelow(this, message);
+    static_cast<Note *>(m_note)->showBelow(this, m_noteWidth > 0 ? m_noteWidth : width(), message);
 }

@@ -14,13 +14,18 @@ QT_END_NAMESPACE
 // menu, middle button), a drop or an input method offers more than the line has room for, the
 // line keeps what fits, as any line edit does, and says so at once: the system's beep, as an
 // edit control gives at its limit, and a note just below the line that tells how much was kept,
-// in the palette's tooltip colours, wrapped to the line's width and kept on the screen.
+// in the palette's tooltip colours, wrapped to the line's width (or the note width set) and kept
+// on the screen.
 class TextLine : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit TextLine(const QString &text, QWidget *parent = nullptr);
+
+    // The widest the note may be, so that it leaves in view what stands beside it under the line;
+    // 0, the default, for the line's width.
+    void setNoteWidth(int width) { m_noteWidth = width; }
 
 protected:
     bool event(QEvent *event) override;
@@ -32,6 +37,7 @@ private:
 
     const QEvent *m_input = nullptr; // the event being handled, if any
     QLabel *m_note = nullptr;        // made when first needed
+    int m_noteWidth = 0;
     qsizetype m_untouched = 0; // what an insertion leaves as it was: the text outside the selection
 };
 
