@@ -79,9 +79,9 @@ namespace {
 // the desktop theme's tooltips on the palette of a window, which under Wine is a faint grey on
 // white; a tooltip stands beside the pointer, so near the screen's right edge it jumps to the
 // left of the point it is shown at, out of the window; and it never wraps a plain text. The note
-// has the palette's tooltip colours, the line's width and the line's place, like a tooltip goes
-// away at the next key or click or after a tooltip's time, and stays when the focus comes back
-// from the context menu.
+// has the palette's tooltip colours, the width it is given and the line's place, like a tooltip
+// goes away at the next key or click or after a tooltip's time, and stays when the focus comes
+// back from the context menu.
 class Note : public QLabel
 {
 public:
@@ -133,6 +133,17 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
+            // A modifier alone starts a shortcut, such as the Ctrl+V that may come again.
+            switch (static_cast<const QKeyEvent *>(event)->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
+                break;
+            default:
+                hide();
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::Wheel:
             hide();
