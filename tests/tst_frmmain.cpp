@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
+#include "display/markedtextview.h"
 #include "window/frmmain.h"
 #include "windowdriver.h"
 
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +44,8 @@ private slots:
     void enterStartsNothing();
     void inputBeyondLimitIsTold_data();
     void inputBeyondLimitIsTold();
+    void cutNoteReadableAtTheLine_data();
+    void cutNoteReadableAtTheLine();
     void clearEmptiesListOnly();
     void methodButtons_data();
     void methodButtons();
@@ -49,6 +54,8 @@ private slots:
     void joinBox_data();
     void joinBox();
     void longJoinFitsScreen();
+    void everyTextShows_data();
+    void everyTextShows();
 
 private:
     template<typename T = QWidget>
@@ -426,6 +433,118 @@ void tst_frmMain::inputBeyondLimitIsTold()
     QCOMPARE(txtString->text(), result);
 }
 
+namespace {
+
+// The contrast of two colours as WCAG defines it, from 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The contrast of the text painted inside image against the colour most of it has: that of the
+// pixel that stands out most, which in a readable text is the colour of its stems.
+double textContrast(const QImage &image)
+{
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+    }
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    double best = 1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        best = qMax(best, contrast(QColor(background), QColor(it.key())));
+    return best;
+}
+
+} // namespace
+
+void tst_frmMain::cutNoteReadableAtTheLine_data()
+{
+    QTest::addColumn<QPoint>("corner"); // the screen's corner the window is moved to, or (0, 0)
+
+    QTest::newRow("where the window opens") << QPoint(0, 0);
+    QTest::newRow("half out at the right edge") << QPoint(1, 0);
+    QTest::newRow("the line at the bottom right") << QPoint(1, 1);
+}
+
+// The note of a cut paste is readable (the palette's tooltip text on its tooltip background, as
+// WCAG asks of text), stands at the line inside the screen wherever the window is, and wraps to
+// the list's column rather than spreading over the window, its captions and beyond.
+void tst_frmMain::cutNoteReadableAtTheLine()
+{
+    QFETCH(QPoint, corner);
+
+    auto *txtString = child<QLineEdit>("txtString");
+    const QRect room = window->screen()->availableGeometry();
+    if (!corner.isNull()) {
+        const QRect frame = window->frameGeometry();
+        const int lineBottom = txtString->mapTo(window.get(), QPoint(0, txtString->height())).y();
+        QPoint to = window->pos();
+        to.setX(room.right() - frame.width() / 2);
+        if (corner.y() > 0)
+            to.setY(room.bottom() - (window->geometry().top() - frame.top()) - lineBottom - 4);
+        window->move(to);
+        QTRY_COMPARE_WITH_TIMEOUT(window->pos(), to, WindowDriver::windowTimeout);
+    }
+    QGuiApplication::clipboard()->setText(u"0123456789"_s.repeated(10000));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text().size(), 100000);
+    QTest::keyClick(txtString, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QLabel *note = visibleToolTip();
+    QVERIFY(note);
+
+    const QRect line(txtString->mapToGlobal(QPoint()), txtString->size());
+    const QRect at = note->frameGeometry();
+    const QString where
+            = u"note at %1,%2 %3x%4, line at %5,%6 %7x%8, screen %9,%10 %11x%12"_s.arg(at.x())
+                      .arg(at.y())
+                      .arg(at.width())
+                      .arg(at.height())
+                      .arg(line.x())
+                      .arg(line.y())
+                      .arg(line.width())
+                      .arg(line.height())
+                      .arg(room.x())
+                      .arg(room.y())
+                      .arg(room.width())
+                      .arg(room.height());
+    QVERIFY2(room.contains(at), qPrintable(where));
+    // Just below the line, or just above it where the screen ends, and under its visible part.
+    const bool below = at.top() > line.bottom() && at.top() <= line.bottom() + 2;
+    const bool above = at.bottom() < line.top() && at.bottom() >= line.top() - 2;
+    QVERIFY2(below || above, qPrintable(where));
+    QVERIFY2(at.left() >= qMin(line.left(), room.right() - at.width() + 1)
+                     && at.left() <= qMin(line.right(), room.right()),
+             qPrintable(where));
+    QVERIFY2(at.width() <= line.width(), qPrintable(where));
+    for (const char *caption : {"lblheader1", "lblHeader2"}) {
+        const auto *label = child<QLabel>(caption);
+        QVERIFY2(!at.intersects(QRect(label->mapToGlobal(QPoint()), label->size())),
+                 qPrintable(where + u" covers "_s + label->text()));
+    }
+    // Wrapped, not cut: every line of it is there.
+    QVERIFY2(note->height() >= note->heightForWidth(note->width()), qPrintable(where));
+
+    const double seen = textContrast(note->grab(note->contentsRect()).toImage());
+    QVERIFY2(seen >= 4.5, qPrintable(u"contrast %1:1"_s.arg(seen, 0, 'f', 1)));
+}
+
 void tst_frmMain::clearEmptiesListOnly()
 {
     QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
@@ -603,6 +722,87 @@ void tst_frmMain::positieLinesComeIntoView()
         QVERIFY(rowVisible(last));
         QVERIFY(!rowVisible(0));
     }
+}
+
+namespace {
+
+// Whether something is painted in image, unlike background: a glyph, a mark or a colour glyph.
+bool hasInk(const QImage &image, const QColor &background)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
+                        + qAbs(c.blue() - background.blue())
+                > 96)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void tst_frmMain::everyTextShows_data()
+{
+    QTest::addColumn<QString>("text");
+
+    // Each needs a fallback font: the first font has none of these characters. Under Windows
+    // the fallbacks are tried in the order of their names, so the tests' fonts hold one whose
+    // Windows metrics are four ems tall (it blanked the text line) and a colour font whose
+    // glyphs are bitmaps only (at a scale other than 1 it made lines ten times as tall).
+    for (const char16_t c : {u'\u200B', u'\u200C', u'\u200D', u'\u2007', u'\u2009', u'\u200A',
+                             u'\u202F', u'\u2060', u'\uFEFF'}) {
+        QTest::addRow("a U+%04X b", unsigned(c)) << u"a"_s + QChar(c) + u"b"_s;
+    }
+    QTest::newRow("flag") << u"\U0001F1F3\U0001F1F1"_s;
+    QTest::newRow("skin tone") << u"\U0001F44D\U0001F3FD"_s;
+    QTest::newRow("emoji and a letter")
+            << u"\U0001F600 \U0001F44D\U0001F3FD \U0001F1F3\U0001F1F1 \u2764\uFE0F x"_s;
+}
+
+// Whatever fonts a character comes from, the text line, its list row and the Join box show
+// it, on lines of the font's height.
+void tst_frmMain::everyTextShows()
+{
+    QFETCH(QString, text);
+
+    auto *txtString = child<QLineEdit>("txtString");
+    txtString->setText(text);
+    txtString->setCursorPosition(0);
+    QTest::mouseClick(child<QPushButton>("cmdSplit"), Qt::LeftButton);
+    // Inside the frame, after the focus (and the caret) went to the button.
+    QVERIFY(hasInk(txtString->grab(txtString->rect().adjusted(3, 3, -3, -3)).toImage(),
+                   txtString->palette().color(QPalette::Base)));
+
+    const int lineSpacing = QFontMetrics(QApplication::font()).lineSpacing();
+    auto *list = child<QListView>("lstString");
+    const QStringList pieces = listItems();
+    QCOMPARE(pieces.join(u' '), text);
+    for (int row = 0; row < pieces.size(); ++row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QVERIFY2(rect.height() <= 2 * lineSpacing,
+                 qPrintable(u"row %1 is %2 px tall"_s.arg(row).arg(rect.height())));
+        QVERIFY2(hasInk(list->viewport()->grab(rect).toImage(),
+                        list->palette().color(QPalette::Base)),
+                 qPrintable(u"row %1"_s.arg(row)));
+    }
+
+    int joinLine = 0;
+    bool joinInk = false;
+    const WindowDriver::SeenBox seen
+            = WindowDriver::pressAndReadModalBox(child<QPushButton>("cmdJoin"), [&](QWidget *box) {
+                  if (auto *view = box->findChild<MarkedTextView *>()) {
+                      joinLine = view->heightForWidth(view->width()) / qMax(1, view->lineCount());
+                      joinInk = hasInk(view->grab().toImage(),
+                                       view->palette().color(view->backgroundRole()));
+                  }
+                  box->close();
+              });
+    QVERIFY(seen.found);
+    QVERIFY2(joinLine > 0 && joinLine <= 2 * lineSpacing,
+             qPrintable(u"a line of the Join box is %1 px tall"_s.arg(joinLine)));
+    QVERIFY(joinInk);
 }
 
 QTEST_MAIN(tst_frmMain)

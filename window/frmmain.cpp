@@ -83,6 +83,8 @@ frmMain::frmMain(QWidget *parent)
     // cost many frames, and a Join far more (bench/bench_commands: typing). What does not fit
     // is told, never dropped silently.
     txtString->setMaxLength(std::numeric_limits<qint16>::max());
+    // The line's note wraps to the list's column, below it, leaving the captions in view.
+    txtString->setNoteWidth(px(2895));
 
     lstString->setObjectName(u"lstString"_s);
     lstString->setGeometry(px(120), px(600), px(2895), px(4155));

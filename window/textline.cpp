@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
 #include <QToolTip>
-#include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 TextLine::TextLine(const QString &text, QWidget *parent)
@@ -39,7 +42,7 @@ void TextLine::noteRejectedInput()
 {
     const qsizetype kept = text().size() - m_untouched;
     const qsizetype offered = offeredLength();
-    // Told once the line has taken in what fits, when the tip no longer holds up the input.
+    // Told once the line has taken in what fits, when the note no longer holds up the input.
     QMetaObject::invokeMethod(
             this, [this, kept, offered] { tellCut(kept, offered); }, Qt::QueuedConnection);
 }
@@ -70,29 +73,110 @@ qsizetype TextLine::offeredLength() const
     }
 }
 
+namespace {
+
+// The note under the line. Not a QToolTip: the Windows style gives a tooltip the text colour of
+// the desktop theme's tooltips on the palette of a window, which under Wine is a faint grey on
+// white; a tooltip stands beside the pointer, so near the screen's right edge it jumps to the
+// left of the point it is shown at, out of the window; and it never wraps a plain text. The note
+// has the palette's tooltip colours, the width it is given and the line's place, like a tooltip
+// goes away at the next key or click or after a tooltip's time, and stays when the focus comes
+// back from the context menu.
+class Note : public QLabel
+{
+public:
+    explicit Note(QWidget *line)
+        : QLabel(line, Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget)
+    {
+        setPalette(QToolTip::palette());
+        setFont(QToolTip::font());
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setMargin(style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, this) + 1);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, &QWidget::hide);
+    }
+
+    // Shows text just below line (above it when the screen ends there), wrapped to at most
+    // widest and moved no further than the screen needs.
+    void showBelow(const QWidget *line, int widest, const QString &text)
+    {
+        setText(text);
+        const QPoint lineAt = line->mapToGlobal(QPoint(0, 0));
+        const QRect lineRect(lineAt, line->size());
+        const QScreen *screen = QGuiApplication::screenAt(lineRect.center());
+        const QRect room = (screen ? screen : line->screen())->availableGeometry();
+        const int frame = 2 * (frameWidth() + margin());
+        const int oneLine = fontMetrics().horizontalAdvance(text) + frame + 1;
+        const int width = std::min({oneLine, widest, room.width()});
+        const int height = width < oneLine ? heightForWidth(width) : sizeHint().height();
+        QPoint at(lineRect.left(), lineRect.bottom() + 1);
+        if (at.y() + height - 1 > room.bottom())
+            at.setY(lineRect.top() - height);
+        at.setX(qBound(room.left(), at.x(), room.right() - width + 1));
+        at.setY(qBound(room.top(), at.y(), room.bottom() - height + 1));
+        setGeometry(QRect(at, QSize(width, height)));
+        show();
+        raise();
+        // As long as a tooltip of this length stands (QTipLabel's rule).
+        m_timer.start(10000 + 40 * int(qMax<qsizetype>(0, text.size() - 100)));
+        qApp->installEventFilter(this);
+        m_window = line->window();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            // A modifier alone starts a shortcut, such as the Ctrl+V that may come again.
+            switch (static_cast<const QKeyEvent *>(event)->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_Meta:
+                break;
+            default:
+                hide();
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+            hide();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Hide:
+            if (watched == m_window)
+                hide();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        qApp->removeEventFilter(this);
+        m_timer.stop();
+        QLabel::hideEvent(event);
+    }
+
+private:
+    QTimer m_timer;
+    const QWidget *m_window = nullptr;
+};
+
+} // namespace
+
 void TextLine::tellCut(qsizetype kept, qsizetype offered)
 {
     QApplication::beep();
-    showCut(kept, offered);
-    // A tooltip hides whenever the focus moves (Qt 6.4). After the context menu's Paste the focus
-    // is still on its way back from the menu; on X11 it lands a moment later and takes the tip
-    // away. When it lands on this window while the tip would still stand (its default time for a
-    // short text), the tip comes back.
-    if (!QGuiApplication::focusWindow()) {
-        QElapsedTimer since;
-        since.start();
-        connect(
-                qApp, &QGuiApplication::focusWindowChanged, this,
-                [this, kept, offered, since](QWindow *focus) {
-                    if (focus && focus == window()->windowHandle() && !since.hasExpired(10000))
-                        showCut(kept, offered);
-                },
-                Qt::SingleShotConnection);
-    }
-}
-
-void TextLine::showCut(qsizetype kept, qsizetype offered)
-{
     const QLocale locale = this->locale();
     const QString message = kept > 0
             ? tr("Only the first %1 of these %2 characters fit: this line holds at most %3 "
@@ -101,7 +185,7 @@ void TextLine::showCut(qsizetype kept, qsizetype offered)
                            locale.toString(maxLength()))
             : tr("This line is full: it holds at most %1 characters, and nothing was added.")
                       .arg(locale.toString(maxLength()));
-    // A tooltip stands below the pointer; as if the pointer were at the line's start, the tip
-    // stands just below the line, where it reads from, whether the caret is in view or not.
-    QToolTip::showText(mapToGlobal(QPoint(0, height() / 2)), message, this);
+    if (!m_note)
+        m_note = new Note(this);
+    static_cast<Note *>(m_note)->showBelow(this, m_noteWidth > 0 ? m_noteWidth : width(), message);
 }
