@@ -359,7 +359,8 @@ void tst_JoinBox::copyIsExact()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
             break;
         }
-        QApplication::setActiveWindow(box);
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box, WindowDriver::windowTimeout));
         if (focus != OnOk)
             QTRY_COMPARE(QApplication::focusWidget(), view);
         switch (Selection(selection)) {
