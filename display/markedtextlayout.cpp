@@ -3,8 +3,10 @@
 #include "display/markedtextlayout.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtNumeric>
@@ -20,7 +22,8 @@ namespace {
 constexpr QChar StandIn = u'*';
 
 // A one-line piece is cut about this many code units after the last, where the toolkit would
-// shape apart anyway: at a mark's edge, else after a space, else between two characters.
+// shape apart anyway: at a mark's edge, else after a space, else between two characters, and
+// only between two that no kerning or ligature joins.
 constexpr qsizetype PieceLength = 64;
 
 // A wrapped text is laid out a block of at least this many code units at a time; a block's
@@ -149,27 +152,44 @@ MarkedTextLayout::MarkedTextLayout(const QString &text, const QList<VisibleChars
             markEdge[std::size_t(mark.position)] = true;
             markEdge[std::size_t(mark.position + mark.length)] = true;
         }
+        // Whether the characters either side of at are shaped the same apart as together: no
+        // kerning or ligature joins them.
+        const QFontMetricsF metrics(m_font);
+        const auto apart = [&](qsizetype at) {
+            qsizetype before = at - 1;
+            while (before > 0 && !m_boundaries[std::size_t(before)])
+                --before;
+            qsizetype after = at + 1;
+            while (after < n && !m_boundaries[std::size_t(after)])
+                ++after;
+            const QString pair = m_text.sliced(before, after - before);
+            return metrics.horizontalAdvance(pair)
+                    == metrics.horizontalAdvance(pair.first(at - before))
+                    + metrics.horizontalAdvance(pair.sliced(at - before));
+        };
         qsizetype start = 0;
         while (n - start > 2 * PieceLength) {
             qsizetype cut = -1;
             qsizetype afterSpace = -1;
             qsizetype between = -1;
-            for (qsizetype p = start + PieceLength; p <= start + 2 * PieceLength; ++p) {
+            for (qsizetype p = start + PieceLength; p <= start + 4 * PieceLength && p < n; ++p) {
                 if (!m_boundaries[std::size_t(p)])
                     continue;
                 if (markEdge[std::size_t(p)]) {
                     cut = p;
                     break;
                 }
-                if (afterSpace < 0 && m_text.at(p - 1) == u' ')
+                if (p > start + 2 * PieceLength && (afterSpace >= 0 || between >= 0))
+                    break;
+                if (afterSpace < 0 && m_text.at(p - 1) == u' ' && apart(p))
                     afterSpace = p;
-                if (between < 0)
+                else if (between < 0 && apart(p))
                     between = p;
             }
             if (cut < 0)
                 cut = afterSpace >= 0 ? afterSpace : between;
             if (cut < 0) {
-                cut = start + 2 * PieceLength + 1;
+                cut = start + 4 * PieceLength + 1;
                 while (cut < n && !m_boundaries[std::size_t(cut)])
                     ++cut;
             }
@@ -277,7 +297,10 @@ void MarkedTextLayout::layOutOneLine()
             part.start = block->start;
             part.end = block->end;
             part.x = x;
-            part.width = piece.naturalTextWidth();
+            // Side by side by their advances; the line's width is the toolkit's for its last
+            // piece, which counts what its last glyph paints beyond its advance.
+            part.width = piece.cursorToX(int(block->end - block->start));
+            line.naturalWidth = x + piece.naturalTextWidth();
             x += part.width;
             ascent = qMax(ascent, piece.ascent());
             descent = qMax(descent, piece.descent());
@@ -285,7 +308,6 @@ void MarkedTextLayout::layOutOneLine()
         }
         laid->blocks.push_back(std::move(block));
     }
-    line.naturalWidth = x;
     line.ascent = ascent;
     line.descent = descent;
     line.height = std::ceil(ascent + descent);
@@ -391,7 +413,8 @@ void MarkedTextLayout::wrapOneLine(Laid &laid, qreal firstWidth, qreal width)
     } while (start < n);
 }
 
-// A text that may be reordered is laid out a block at a time, each line whole.
+// A text that may be reordered is broken into lines a block at a time, and each line is laid
+// out whole, on its own, on the direction of the whole text.
 void MarkedTextLayout::wrapInBlocks(Laid &laid, qreal firstWidth, qreal width)
 {
     const qsizetype n = m_text.size();
@@ -404,32 +427,32 @@ void MarkedTextLayout::wrapInBlocks(Laid &laid, qreal firstWidth, qreal width)
             while (!m_boundaries[std::size_t(end)])
                 ++end;
         }
-        std::unique_ptr<Block> block = makeBlock(start, end);
+        const std::unique_ptr<Block> block = makeBlock(start, end);
         QTextLayout &lines = block->layout;
         lines.beginLayout();
-        qreal y = 0;
-        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine())
             line.setLineWidth(start == 0 && lines.lineCount() == 1 ? firstWidth : width);
-            // Apart, so that drawing one draws none of the others.
-            line.setPosition(QPointF(0, y));
-            y += line.height() + 1;
-        }
         lines.endLayout();
         const int count = lines.lineCount();
         if (end < n && count < 2) {
             length *= 2;
             continue;
         }
-        // The last line of a block that the block's end may have cut short is laid out again,
-        // whole, with the next block.
+        // The last line of a block, which the block's end may have cut short, is broken again
+        // with the next block.
         const int keep = end == n ? count : count - 1;
         for (int l = 0; l < keep; ++l) {
-            const QTextLine line = lines.lineAt(l);
+            const QTextLine broken = lines.lineAt(l);
+            std::unique_ptr<Block> own = makeBlock(
+                    start + broken.textStart(), start + broken.textStart() + broken.textLength());
+            own->layout.beginLayout();
+            QTextLine line = own->layout.createLine();
+            line.setNumColumns(int(own->end - own->start));
+            own->layout.endLayout();
             Part part;
-            part.block = block.get();
-            part.line = l;
-            part.start = start + line.textStart();
-            part.end = part.start + line.textLength();
+            part.block = own.get();
+            part.start = own->start;
+            part.end = own->end;
             part.from = line.x();
             part.width = line.naturalTextWidth();
             Line whole;
@@ -442,9 +465,9 @@ void MarkedTextLayout::wrapInBlocks(Laid &laid, qreal firstWidth, qreal width)
             laid.firstPart.push_back(int(laid.parts.size()));
             laid.parts.push_back(std::move(part));
             laid.lines.push_back(whole);
+            laid.blocks.push_back(std::move(own));
         }
         start = keep < count ? start + lines.lineAt(count - 1).textStart() : n;
-        laid.blocks.push_back(std::move(block));
     } while (start < n);
 }
 
@@ -684,34 +707,39 @@ void MarkedTextLayout::drawPart(QPainter *painter, const Line &line, const Part 
         select(plain, part.end, colors.highlightedText);
     }
 
-    const QTextLine piece = block.layout.lineAt(part.line);
     const QPointF at = offset(line, part);
-    // Only this part's line of its block, which stands apart from the others; an inset of a
-    // fraction keeps out the lines that touch it, which the toolkit would draw too.
-    constexpr qreal inset = 1.0 / 32;
-    QRectF only = clip.isNull() ? QRectF(-1e9, -1e9, 2e9, 2e9) : clip.translated(-at);
-    only = only.intersected(
-            QRectF(only.left(), piece.y() + inset, only.width(), piece.height() - 2 * inset));
-    if (!part.whole)
-        only = only.intersected(QRectF(part.from, only.top(), part.width, only.height()));
+    // The painter moves by whole pixels and the line by the rest, as the toolkit rounds a
+    // selection's edges on the line's own place.
+    const QPointF moved(std::floor(at.x()), std::floor(at.y()));
+    QTextLine piece = block.layout.lineAt(part.line);
+    const QPointF home = piece.position();
+    piece.setPosition(home + at - moved);
+    QRectF only = clip.isNull() ? QRectF(-1e9, -1e9, 2e9, 2e9) : clip.translated(-moved);
+    if (!part.whole) {
+        only = only.intersected(
+                QRectF(piece.x() + part.from - home.x(), only.top(), part.width, only.height()));
+    }
+    if (!only.isEmpty()) {
+        painter->save();
+        painter->translate(moved);
+        if (part.whole) {
+            painter->setPen(colors.text);
+            block.layout.draw(painter, QPointF(), selections, only);
+        } else {
+            drawStretch(painter, part, colors, selectionStart, selectionEnd);
+        }
+        painter->restore();
+    }
+    piece.setPosition(home);
     if (only.isEmpty())
         return;
-    painter->save();
-    painter->translate(at);
-    if (!part.whole) {
-        // A line that starts or ends inside the block's line shows only its own stretch.
-        painter->setClipRect(
-                QRectF(part.from, piece.y() - piece.height(), part.width, 3 * piece.height()),
-                Qt::IntersectClip);
-    }
-    painter->setPen(colors.text);
-    block.layout.draw(painter, QPointF(), selections, only);
-    painter->restore();
     if (firstMark == endMark)
         return;
 
+    // The frame fits the line as the toolkit measures it, unrounded.
+    const qreal lineHeight = line.ascent + line.descent;
     const qreal g = gap(m_font);
-    const qreal inner = qMax(1.0, line.height * 0.08);
+    const qreal inner = qMax(1.0, lineHeight * 0.08);
     const QFont small = labelFont(m_font);
     painter->save();
     for (qsizetype m = firstMark; m < endMark; ++m) {
@@ -720,7 +748,7 @@ void MarkedTextLayout::drawPart(QPainter *painter, const Line &line, const Part 
         const QColor color = selected ? colors.highlightedText : colors.text;
         const auto [left, right] = markEdges(part, m);
         const QRectF frame(at.x() + left + g, line.position.y() + inner, right - left - 2 * g,
-                           line.height - 2 * inner);
+                           lineHeight - 2 * inner);
 
         QColor edge = color;
         edge.setAlphaF(0.55f);
@@ -738,6 +766,47 @@ void MarkedTextLayout::drawPart(QPainter *painter, const Line &line, const Part 
         painter->drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, mark.label);
     }
     painter->restore();
+}
+
+// A line that starts or ends inside a block's line shows only the glyphs of its own stretch,
+// the marks' stand-ins left out, selected as the toolkit selects.
+void MarkedTextLayout::drawStretch(QPainter *painter, const Part &part, const Colors &colors,
+                                   qsizetype selectionStart, qsizetype selectionEnd) const
+{
+    const Block &block = *part.block;
+    const QTextLine piece = block.layout.lineAt(part.line);
+    const auto local = [&](qsizetype at) { return int(at - block.start); };
+    const qsizetype selectedFrom = qMax(selectionStart, part.start);
+    const qsizetype selectedTo = qMin(selectionEnd, part.end);
+    if (selectedFrom < selectedTo) {
+        const qreal left = piece.cursorToX(local(selectedFrom));
+        const qreal right = piece.cursorToX(local(selectedTo));
+        // On whole pixels from the line's top to its bottom, as the toolkit selects.
+        const qreal top = std::floor(piece.y());
+        const qreal bottom = std::ceil(piece.y() + piece.height());
+        QPainterPath area;
+        area.addRect(QRectF(left, top, right - left, bottom - top));
+        painter->fillPath(area, colors.highlight);
+    }
+    const auto glyphs = [&](qsizetype from, qsizetype to) {
+        const auto paint = [&](qsizetype a, qsizetype b, const QColor &color) {
+            if (a >= b)
+                return;
+            painter->setPen(color);
+            for (const QGlyphRun &run : piece.glyphRuns(local(a), int(b - a)))
+                painter->drawGlyphRun(QPointF(), run);
+        };
+        paint(from, qMin(to, selectedFrom), colors.text);
+        paint(qMax(from, selectedFrom), qMin(to, selectedTo), colors.highlightedText);
+        paint(qMax(from, selectedTo), to, colors.text);
+    };
+    qsizetype plain = part.start;
+    for (qsizetype m = firstMarkFrom(part.start);
+         m < m_marks.size() && m_marks.at(m).position < part.end; ++m) {
+        glyphs(plain, m_marks.at(m).position);
+        plain = m_marks.at(m).position + m_marks.at(m).length;
+    }
+    glyphs(plain, part.end);
 }
 
 qreal MarkedTextLayout::markWidth(const QFont &font, const QString &label)

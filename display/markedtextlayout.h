@@ -118,6 +118,8 @@ private:
     QPointF offset(const Line &line, const Part &part) const;
     const Part &partFor(int line, qsizetype position) const;
     std::pair<qreal, qreal> markEdges(const Part &part, qsizetype mark) const;
+    void drawStretch(QPainter *painter, const Part &part, const Colors &colors,
+                     qsizetype selectionStart, qsizetype selectionEnd) const;
     void drawPart(QPainter *painter, const Line &line, const Part &part, const Colors &colors,
                   qsizetype selectionStart, qsizetype selectionEnd, const QRectF &clip) const;
 
