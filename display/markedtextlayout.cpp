@@ -299,7 +299,8 @@ void MarkedTextLayout::layOutOneLine()
             part.x = x;
             // Side by side by their advances; the line's width is the toolkit's for its last
             // piece, which counts what its last glyph paints beyond its advance.
-            part.width = piece.cursorToX(int(block->end - block->start));
+            part.width = m_inPieces ? piece.cursorToX(int(block->end - block->start))
+                                    : piece.naturalTextWidth();
             line.naturalWidth = x + piece.naturalTextWidth();
             x += part.width;
             ascent = qMax(ascent, piece.ascent());
