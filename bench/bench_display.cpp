@@ -30,6 +30,8 @@ namespace {
 using TextOfLength = QString (*)(qsizetype);
 
 frmMain *window = nullptr;
+// Counts the texts listed, over every run and repetition, so that each is new.
+int64_t listed = 0;
 
 // Counts the paints of the widgets it watches, so that a benchmark knows it measured one.
 class PaintCounter : public QObject
@@ -97,8 +99,8 @@ QListView *list()
     return window->findChild<QListView *>(u"lstString"_s);
 }
 
-// The text, different in its first characters each time, so that nothing laid out for the
-// last one is of use.
+// The text, different in its first characters each time, so that nothing laid out for an
+// earlier one is of use.
 QString fresh(const QString &text, int64_t round)
 {
     QString unique = QString::number(round);
@@ -113,10 +115,9 @@ void longPiece(benchmark::State &state, TextOfLength make, const char *button)
     auto *press = window->findChild<QPushButton *>(QString::fromLatin1(button));
     PaintCounter counter;
     list()->viewport()->installEventFilter(&counter);
-    int64_t round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        line->setText(fresh(text, ++round));
+        line->setText(fresh(text, ++listed));
         QCoreApplication::processEvents();
         state.ResumeTiming();
         press->click();
