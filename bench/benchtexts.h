@@ -26,6 +26,38 @@ inline QString sampleRepeated(qsizetype length)
     return text;
 }
 
+// unit over and over, cut to length.
+inline QString repeatedTo(const QString &unit, qsizetype length)
+{
+    QString text = unit.repeated(length / unit.size() + 1);
+    text.truncate(length);
+    return text;
+}
+
+// Marks in every word: each has a tab, a no-break space and a zero-width space.
+inline QString markDense(qsizetype length)
+{
+    return repeatedTo(u"a\tb\u00A0c\u200Bd e\u00A0\tf\u200Bg "_s, length);
+}
+
+// One piece full of marks, without a space: 'ab<TAB><NBSP>' over and over.
+inline QString markedPiece(qsizetype length)
+{
+    return repeatedTo(u"ab\t\u00A0"_s, length);
+}
+
+// The same piece in right-to-left letters, which the bidirectional rules lay out whole.
+inline QString markedRightToLeftPiece(qsizetype length)
+{
+    return repeatedTo(u"\u05D0\u05D1\t\u00A0"_s, length);
+}
+
+// Short words without a mark: 'ab cd ' over and over.
+inline QString plainWords(qsizetype length)
+{
+    return repeatedTo(u"ab cd "_s, length);
+}
+
 } // namespace BenchTexts
 
 #endif // TARVOLIN_BENCH_BENCHTEXTS_H

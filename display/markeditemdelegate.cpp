@@ -19,11 +19,39 @@ int textMargin(const QStyleOptionViewItem &option)
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1;
 }
 
+// How many code units of rows the kept layouts hold at most: a screenful of long rows.
+constexpr qsizetype KeptLength = 1 << 18;
+
+// The part of what painter paints on that can be seen, in its coordinates.
+QRectF visibleArea(const QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    QRectF area = painter->transform().inverted().mapRect(
+            QRectF(0, 0, device->width(), device->height()));
+    if (painter->hasClipping())
+        area = area.intersected(painter->clipBoundingRect());
+    return area;
+}
+
 } // namespace
 
 MarkedItemDelegate::MarkedItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
+    , m_layouts(KeptLength)
 { }
+
+MarkedItemDelegate::~MarkedItemDelegate() = default;
+
+MarkedTextLayout &MarkedItemDelegate::layoutFor(const QString &text, const QFont &font) const
+{
+    const QString key = font.key() + QChar(0) + text;
+    if (MarkedTextLayout *kept = m_layouts.object(key))
+        return *kept;
+    auto *layout = new MarkedTextLayout(text, VisibleChars::marks(text), font);
+    layout->layout(-1, -1);
+    m_layouts.insert(key, layout, qMin(text.size() + 1, KeptLength));
+    return *layout;
+}
 
 QString MarkedItemDelegate::displayText(const QVariant &value, const QLocale &locale) const
 {
@@ -46,7 +74,8 @@ void MarkedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
     const int margin = textMargin(opt);
     textRect.adjust(margin, 0, -margin, 0);
-    MarkedTextLayout layout(text, VisibleChars::marks(text), opt.font);
+    const QRectF visible = visibleArea(painter);
+    MarkedTextLayout &layout = layoutFor(text, opt.font);
     layout.layout(-1, -1);
     const qreal width = layout.naturalWidth();
 
@@ -65,14 +94,17 @@ void MarkedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QRect shown = textRect;
     if (cut)
         shown.setRight(textRect.right() - opt.fontMetrics.horizontalAdvance(ellipsis));
-    QTextLine line = layout.textLayout().lineAt(0);
-    line.setPosition(QPointF(0, (textRect.height() - line.height()) / 2));
+    layout.setLinePosition(0, QPointF(0, (textRect.height() - layout.lineAt(0).height) / 2));
 
-    painter->save();
-    painter->setClipRect(shown);
-    painter->translate(textRect.topLeft());
-    layout.draw(painter, colors, 0, 0, QRectF(shown.translated(-textRect.topLeft())));
-    painter->restore();
+    // Only what can be seen: a long row is painted a screenful at a time.
+    const QRectF seen = QRectF(shown).intersected(visible);
+    if (!seen.isEmpty()) {
+        painter->save();
+        painter->setClipRect(shown);
+        painter->translate(textRect.topLeft());
+        layout.draw(painter, colors, 0, 0, seen.translated(-textRect.topLeft()));
+        painter->restore();
+    }
     if (cut) {
         painter->save();
         painter->setPen(colors.text);
@@ -92,8 +124,8 @@ QSize MarkedItemDelegate::sizeHint(const QStyleOptionViewItem &option,
     const QString text = opt.text;
     opt.text = u"X"_s; // one line's height, whatever the text holds
     const QSize oneLine = QStyledItemDelegate::sizeHint(opt, index);
-    MarkedTextLayout layout(text, VisibleChars::marks(text), opt.font);
+    MarkedTextLayout &layout = layoutFor(text, opt.font);
     layout.layout(-1, -1);
     const int width = qCeil(layout.naturalWidth()) + 2 * textMargin(opt);
-    return QSize(width, qMax(oneLine.height(), qCeil(layout.textLayout().lineAt(0).height())));
+    return QSize(width, qMax(oneLine.height(), qCeil(layout.lineAt(0).height)));
 }

@@ -7,40 +7,8 @@
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Whether a piece has right-to-left characters of its own: only then can its direction, or
-// the bidirectional rules, move anything. Marked characters do not count; they are drawn
-// as neutral marks.
-bool hasRightToLeft(QStringView piece, const QList<VisibleChars::Mark> &marks)
-{
-    qsizetype mark = 0;
-    for (qsizetype i = 0; i < piece.size(); ++i) {
-        while (mark < marks.size() && marks.at(mark).position + marks.at(mark).length <= i)
-            ++mark;
-        if (mark < marks.size() && marks.at(mark).position <= i)
-            continue;
-        char32_t c = piece.at(i).unicode();
-        if (piece.at(i).isHighSurrogate() && i + 1 < piece.size()
-            && piece.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(piece.at(i), piece.at(i + 1));
-            ++i;
-        }
-        switch (QChar::direction(c)) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 // Consecutive pieces without right-to-left characters share one layout, as their order cannot
 // change; a piece with them has a layout, and so a direction, of its own.
@@ -77,7 +45,7 @@ MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separat
         const qsizetype end = start + pieces.at(p).size();
         const QStringView piece = QStringView(m_text).sliced(start, end - start);
         QList<VisibleChars::Mark> marks = VisibleChars::marks(piece);
-        if (hasRightToLeft(piece, marks)) {
+        if (MarkedTextLayout::hasRightToLeft(piece, marks)) {
             flush(start);
             Run run;
             run.start = start;
@@ -102,11 +70,11 @@ MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separat
     for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary())
         m_stops[at] = true;
     for (const Run &run : m_runs) {
-        for (const QTextLayout::FormatRange &range : run.layout->textLayout().formats()) {
-            m_stops[run.start + range.start] = true;
-            m_stops[run.start + range.start + range.length] = true;
-            for (int i = 1; i < range.length; ++i)
-                m_stops[run.start + range.start + i] = false;
+        for (const VisibleChars::Mark &mark : run.layout->marks()) {
+            m_stops[run.start + mark.position] = true;
+            m_stops[run.start + mark.position + mark.length] = true;
+            for (qsizetype i = 1; i < mark.length; ++i)
+                m_stops[run.start + mark.position + i] = false;
         }
     }
 }
@@ -114,136 +82,162 @@ MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separat
 MarkedTextFlow::~MarkedTextFlow() = default;
 
 // All rows are equally high, so that lines in different fonts share a baseline.
+void MarkedTextFlow::measure()
+{
+    if (m_measured)
+        return;
+    m_measured = true;
+    const QFontMetricsF metrics(m_font);
+    qreal ascent = metrics.ascent();
+    qreal descent = metrics.descent();
+    m_oneRowWidth = 0;
+    for (const Run &run : m_runs) {
+        ascent = qMax(ascent, run.layout->oneLineAscent());
+        descent = qMax(descent, run.layout->oneLineDescent());
+        m_oneRowWidth += run.layout->oneLineWidth();
+    }
+    m_ascent = std::ceil(ascent);
+    m_rowHeight = m_ascent + std::ceil(descent);
+}
+
 void MarkedTextFlow::layOut(int width)
 {
     if (width == m_laidOutWidth)
         return;
     m_laidOutWidth = width;
+    measure();
     const QFontMetricsF metrics(m_font);
-    qreal ascent = metrics.ascent();
-    qreal descent = metrics.descent();
-    QList<qreal> naturalWidths;
-    m_oneRowWidth = 0;
-    for (const Run &run : m_runs) {
-        run.layout->layout(-1, -1);
-        const QTextLine line = run.layout->textLayout().lineAt(0);
-        ascent = qMax(ascent, line.ascent());
-        descent = qMax(descent, line.descent());
-        naturalWidths.append(run.layout->naturalWidth());
-        m_oneRowWidth += naturalWidths.last();
-    }
-    m_ascent = std::ceil(ascent);
-    m_rowHeight = m_ascent + std::ceil(descent);
+    m_entries.clear();
+    m_rowStarts.assign(1, 0);
 
     int row = 0;
     qreal x = 0;
-    const auto place = [&](QTextLine line, qreal left) {
-        line.setPosition(QPointF(left, row * m_rowHeight + m_ascent - line.ascent()));
+    const auto nextRow = [&] {
+        ++row;
+        x = 0;
+        m_rowStarts.push_back(m_entries.size());
+    };
+    const auto place = [&](std::size_t run, int line, qreal left) {
+        MarkedTextLayout &layout = *m_runs[run].layout;
+        layout.setLinePosition(
+                line, QPointF(left, row * m_rowHeight + m_ascent - layout.lineAt(line).ascent));
+        m_entries.push_back({run, line});
     };
     for (std::size_t i = 0; i < m_runs.size(); ++i) {
         MarkedTextLayout &layout = *m_runs[i].layout;
-        const qreal natural = naturalWidths.at(qsizetype(i));
+        const qreal natural = layout.oneLineWidth();
         if (width < 0 || x + natural <= width) {
-            place(layout.textLayout().lineAt(0), x);
+            layout.layout(-1, -1);
+            place(i, 0, x);
             x += natural;
             continue;
         }
-        if (x > 0 && (natural <= width || width - x < metrics.height())) {
-            ++row;
-            x = 0;
-        }
+        if (x > 0 && (natural <= width || width - x < metrics.height()))
+            nextRow();
         if (natural <= width - x) {
-            place(layout.textLayout().lineAt(0), x);
+            layout.layout(-1, -1);
+            place(i, 0, x);
             x += natural;
             continue;
         }
         layout.layout(width - x, width);
-        QTextLayout &lines = layout.textLayout();
-        for (int l = 0; l < lines.lineCount(); ++l) {
-            if (l > 0) {
-                ++row;
-                x = 0;
-            }
-            place(lines.lineAt(l), x);
+        for (int l = 0; l < layout.lineCount(); ++l) {
+            if (l > 0)
+                nextRow();
+            place(i, l, x);
         }
-        x += lines.lineAt(lines.lineCount() - 1).naturalTextWidth();
+        x += layout.lineAt(layout.lineCount() - 1).naturalWidth;
     }
+    m_rowStarts.push_back(m_entries.size());
     m_rowCount = row + 1;
 }
 
 qreal MarkedTextFlow::oneRowWidth()
 {
-    if (m_laidOutWidth != -1) {
-        const int width = m_laidOutWidth;
-        layOut(-1);
-        const qreal oneRow = m_oneRowWidth;
-        if (width != -2)
-            layOut(width);
-        return oneRow;
-    }
+    measure();
     return m_oneRowWidth;
+}
+
+int MarkedTextFlow::rowAt(qreal y) const
+{
+    return qBound(0, int(std::floor(y / m_rowHeight)), m_rowCount - 1);
+}
+
+// The run that holds position: the first that reaches it, or when endBelongs is false, the
+// first that goes on after it.
+std::size_t MarkedTextFlow::runFor(qsizetype position, bool endBelongs) const
+{
+    const auto found = std::lower_bound(m_runs.cbegin(), m_runs.cend(), position,
+                                        [endBelongs](const Run &run, qsizetype at) {
+                                            const qsizetype end = run.start + run.length;
+                                            return endBelongs ? end < at : end <= at;
+                                        });
+    return std::size_t(found - m_runs.cbegin());
 }
 
 void MarkedTextFlow::draw(QPainter *painter, const MarkedTextLayout::Colors &colors,
                           qsizetype selectionStart, qsizetype selectionEnd,
                           const QRectF &clip) const
 {
-    for (const Run &run : m_runs) {
-        const QTextLayout &lines = run.layout->textLayout();
-        if (lines.lineCount() == 0)
-            continue;
-        const QRectF first = lines.lineAt(0).rect();
-        const QRectF last = lines.lineAt(lines.lineCount() - 1).rect();
-        if (last.bottom() < clip.top() || first.top() > clip.bottom())
-            continue;
-        run.layout->draw(painter, colors, selectionStart - run.start, selectionEnd - run.start,
-                         clip);
+    if (m_entries.empty())
+        return;
+    // A line taller than the rest may reach into the rows beside its own.
+    const int first = clip.isNull() ? 0 : qMax(0, rowAt(clip.top()) - 1);
+    const int last
+            = clip.isNull() ? m_rowCount - 1 : qMin(m_rowCount - 1, rowAt(clip.bottom()) + 1);
+    for (std::size_t e = m_rowStarts[std::size_t(first)]; e < m_rowStarts[std::size_t(last) + 1];
+         ++e) {
+        const Run &run = m_runs[m_entries[e].run];
+        run.layout->drawLine(painter, m_entries[e].line, colors, selectionStart - run.start,
+                             selectionEnd - run.start, clip);
     }
 }
 
 QRectF MarkedTextFlow::cursorRect(qsizetype position) const
 {
-    for (const Run &run : m_runs) {
-        if (position > run.start + run.length)
-            continue;
-        const QTextLayout &lines = run.layout->textLayout();
-        const int local = int(qMax(qsizetype(0), position - run.start));
-        QTextLine line = lines.lineForTextPosition(local);
-        if (!line.isValid())
-            line = lines.lineAt(lines.lineCount() - 1);
-        const qreal x = line.cursorToX(local);
-        return QRectF(qFloor(x), line.y(), 1, line.height());
-    }
-    return {};
+    const std::size_t r = runFor(position, true);
+    if (r == m_runs.size())
+        return {};
+    const Run &run = m_runs[r];
+    const qsizetype local = qMax(qsizetype(0), position - run.start);
+    const int l = run.layout->lineForPosition(local);
+    const MarkedTextLayout::Line &line = run.layout->lineAt(l);
+    const qreal x = run.layout->cursorToX(local, l);
+    return QRectF(qFloor(x), line.position.y(), 1, line.height);
 }
 
 qsizetype MarkedTextFlow::positionAt(QPointF point) const
 {
-    const int row = qBound(0, int(std::floor(point.y() / m_rowHeight)), m_rowCount - 1);
-    qsizetype best = m_text.size();
-    qreal distance = qInf();
-    for (const Run &run : m_runs) {
-        const QTextLayout &lines = run.layout->textLayout();
-        for (int l = 0; l < lines.lineCount(); ++l) {
-            const QTextLine line = lines.lineAt(l);
-            if (int(std::floor((line.y() + line.ascent() - m_ascent) / m_rowHeight + 0.5)) != row)
-                continue;
-            const qreal left = line.x();
-            const qreal right = left + line.naturalTextWidth();
-            const qreal away = point.x() < left ? left - point.x()
-                    : point.x() > right         ? point.x() - right
-                                                : 0;
-            if (away < distance) {
-                distance = away;
-                best = run.start + line.xToCursor(point.x());
-            }
-        }
+    if (m_entries.empty())
+        return m_text.size();
+    const int row = rowAt(point.y());
+    const auto first = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row)]);
+    const auto last = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row) + 1]);
+    if (first == last)
+        return m_text.size();
+    const auto bounds = [this](const Entry &entry) {
+        const MarkedTextLayout::Line &line = m_runs[entry.run].layout->lineAt(entry.line);
+        return std::pair(line.position.x(), line.position.x() + line.naturalWidth);
+    };
+    // The nearest line on the row: the first that ends at or after the point, or the one
+    // before it.
+    auto found = std::lower_bound(first, last, point.x(), [&](const Entry &entry, qreal x) {
+        return bounds(entry).second < x;
+    });
+    if (found == last) {
+        --found;
+    } else if (found != first) {
+        const qreal before = point.x() - bounds(*(found - 1)).second;
+        const qreal after = qMax(qreal(0), bounds(*found).first - point.x());
+        if (before <= after)
+            --found;
     }
+    const Run &run = m_runs[found->run];
+    qsizetype best = run.start + run.layout->xToCursor(found->line, point.x());
     while (!m_stops.at(best))
         --best;
     return best;
 }
-
 qsizetype MarkedTextFlow::nextStop(qsizetype position, int step) const
 {
     do {
@@ -254,21 +248,20 @@ qsizetype MarkedTextFlow::nextStop(qsizetype position, int step) const
 
 QRectF MarkedTextFlow::characterRect(qsizetype position) const
 {
-    for (const Run &run : m_runs) {
-        if (position >= run.start + run.length && !(position == m_text.size()))
-            continue;
-        const QTextLayout &lines = run.layout->textLayout();
-        const int local = int(qMax(qsizetype(0), position - run.start));
-        QTextLine line = lines.lineForTextPosition(local);
-        if (!line.isValid())
-            line = lines.lineAt(lines.lineCount() - 1);
-        const int next = int(qMin(nextStop(position, 1) - run.start,
-                                  qsizetype(line.textStart() + line.textLength())));
-        const qreal from = line.cursorToX(local);
-        const qreal to = next > local ? line.cursorToX(next) : from;
-        return QRectF(qMin(from, to), line.y(), qAbs(to - from), line.height());
+    std::size_t r = runFor(position, false);
+    if (r == m_runs.size()) {
+        if (position != m_text.size() || m_runs.empty())
+            return {};
+        r = m_runs.size() - 1;
     }
-    return {};
+    const Run &run = m_runs[r];
+    const qsizetype local = qMax(qsizetype(0), position - run.start);
+    const int l = run.layout->lineForPosition(local);
+    const MarkedTextLayout::Line &line = run.layout->lineAt(l);
+    const qsizetype next = qMin(nextStop(position, 1) - run.start, line.end);
+    const qreal from = run.layout->cursorToX(local, l);
+    const qreal to = next > local ? run.layout->cursorToX(next, l) : from;
+    return QRectF(qMin(from, to), line.position.y(), qAbs(to - from), line.height);
 }
 
 std::pair<qsizetype, qsizetype> MarkedTextFlow::rowRange(qsizetype position) const
@@ -276,14 +269,17 @@ std::pair<qsizetype, qsizetype> MarkedTextFlow::rowRange(qsizetype position) con
     const qreal middle = cursorRect(position).center().y();
     qsizetype start = m_text.size();
     qsizetype end = 0;
-    for (const Run &run : m_runs) {
-        const QTextLayout &lines = run.layout->textLayout();
-        for (int l = 0; l < lines.lineCount(); ++l) {
-            const QTextLine line = lines.lineAt(l);
-            if (middle < line.y() || middle >= line.y() + line.height())
+    if (!m_entries.empty()) {
+        const int row = rowAt(middle);
+        const std::size_t first = m_rowStarts[std::size_t(qMax(0, row - 1))];
+        const std::size_t last = m_rowStarts[std::size_t(qMin(m_rowCount - 1, row + 1)) + 1];
+        for (std::size_t e = first; e < last; ++e) {
+            const Run &run = m_runs[m_entries[e].run];
+            const MarkedTextLayout::Line &line = run.layout->lineAt(m_entries[e].line);
+            if (middle < line.position.y() || middle >= line.position.y() + line.height)
                 continue;
-            start = qMin(start, run.start + line.textStart());
-            end = qMax(end, run.start + line.textStart() + line.textLength());
+            start = qMin(start, run.start + line.start);
+            end = qMax(end, run.start + line.end);
         }
     }
     return start <= end ? std::pair(start, end) : std::pair(position, position);

@@ -24,6 +24,9 @@ QT_END_NAMESPACE
 // on its own direction, so that nothing in one piece can move another; the pieces and their
 // separators follow each other left to right, in the text's order. Positions are positions in
 // the joined text, and coordinates are the flow's own, its first row's top left at 0, 0.
+//
+// Each width it is laid out at is kept (MarkedTextLayout), and the rows know what stands on
+// them: a paint, a hit test or a caret looks up its row and costs what is on that row.
 class MarkedTextFlow
 {
 public:
@@ -60,11 +63,24 @@ public:
 
 private:
     struct Run;
+    // A line of a run's layout, on a row.
+    struct Entry
+    {
+        std::size_t run = 0;
+        int line = 0;
+    };
+
+    void measure();
+    std::size_t runFor(qsizetype position, bool endBelongs) const;
+    int rowAt(qreal y) const;
 
     QString m_text;
     QFont m_font;
     std::vector<Run> m_runs;
-    QList<bool> m_stops; // where the cursor may stand
+    QList<bool> m_stops;                  // where the cursor may stand
+    std::vector<Entry> m_entries;         // row by row, left to right
+    std::vector<std::size_t> m_rowStarts; // each row's first entry, and the end
+    bool m_measured = false;
     int m_laidOutWidth = -2;
     int m_rowCount = 0;
     qreal m_rowHeight = 0;

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +22,8 @@ private slots:
     void listMarks_data();
     void listMarks();
     void rowInItsOrder();
+    void longRowEndsAsItsTail_data();
+    void longRowEndsAsItsTail();
     void sequencesKeptWhole_data();
     void sequencesKeptWhole();
 };
@@ -246,6 +249,48 @@ void tst_HostileText::rowInItsOrder()
     const int tail = QFontMetrics(QApplication::font()).horizontalAdvance(u"def"_s);
     QCOMPARE(overridden.copy(overridden.width() - tail, 0, tail, overridden.height()),
              other.copy(other.width() - tail, 0, tail, other.height()));
+}
+
+void tst_HostileText::longRowEndsAsItsTail_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tail"); // what the row shows last, alone in a row of its own
+
+    // Marks before it, which are whole pixels wide, so that the tail stands on the same pixels
+    // as alone; long enough that the row is laid out in many pieces, one of them starting where
+    // the tail does, or just before it.
+    const QString tail = u"x\u00A0y"_s;
+    const QString marks = u"\t\u00A0"_s.repeated(128);
+    QTest::newRow("marks-then-a-mark") << marks + tail << tail;
+    QTest::newRow("a-piece-ends-inside") << marks.sliced(1) + tail << tail;
+    // Right to left, the row's start stands at its right end.
+    const QString hebrew = u"\u05D0\u00A0\u05D1"_s;
+    QTest::newRow("right-to-left") << hebrew + marks << hebrew;
+}
+
+// A long row scrolled to its end shows there what the same characters show alone: the part in
+// view is painted, with its marks where they stand and in their order.
+void tst_HostileText::longRowEndsAsItsTail()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tail);
+
+    QImage scrolled;
+    {
+        frmMain window;
+        QListView *list = listWithRow(window, text);
+        QVERIFY(list);
+        QScrollBar *bar = list->horizontalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0); // once the list has laid itself out
+        bar->setValue(bar->maximum());
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        scrolled = ink(list->viewport()->grab(row.intersected(list->viewport()->rect())).toImage());
+    }
+    const QImage alone = ink(grabRow(tail));
+    QVERIFY(!scrolled.isNull() && !alone.isNull());
+    QVERIFY(scrolled.width() > alone.width());
+    QCOMPARE(scrolled.copy(scrolled.width() - alone.width(), 0, alone.width(), alone.height()),
+             alone);
 }
 
 void tst_HostileText::sequencesKeptWhole_data()

@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
+// The display of texts dense with marks, as a person meets it: the Join box's content opened,
+// laid out and painted; one long piece listed by the real window; one step of the list's
+// horizontal scroll bar along that piece; and a repaint of its row. Each at four lengths, so
+// that bench/run can tell how the time grows.
+#include "benchtexts.h"
+#include "display/markedtextview.h"
+#include "window/frmmain.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using TextOfLength = QString (*)(qsizetype);
+
+frmMain *window = nullptr;
+// Counts the texts listed, over every run and repetition, so that each is new.
+int64_t listed = 0;
+
+// Counts the paints of the widgets it watches, so that a benchmark knows it measured one.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The Join box's content for the pieces of a Split, sized and shown as the box shows it: the
+// message's view, wrapping, in a scroll area of a box as wide as the box makes itself for a
+// long message, with its button below. The one place to change when the box is measured
+// itself.
+std::unique_ptr<QWidget> openJoinBoxContent(const QStringList &pieces, PaintCounter *counter)
+{
+    auto box = std::make_unique<QDialog>();
+    auto *scroll = new QScrollArea(box.get());
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *view = new MarkedTextView(pieces, u";"_s, scroll);
+    view->setWrapping(true);
+    view->setForegroundRole(QPalette::Text);
+    const int margin = view->fontMetrics().height() / 3;
+    view->setContentsMargins(margin, margin, margin, margin);
+    view->installEventFilter(counter);
+    scroll->setWidget(view);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());
+    auto *layout = new QVBoxLayout(box.get());
+    layout->addWidget(scroll);
+    layout->addWidget(buttons);
+    const int width = 640;
+    const QMargins margins = layout->contentsMargins();
+    const int viewWidth = width - margins.left() - margins.right() - 2 * scroll->frameWidth()
+            - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    const int chrome = margins.top() + margins.bottom() + layout->spacing()
+            + buttons->sizeHint().height() + 2 * scroll->frameWidth();
+    box->resize(width, qBound(160, view->heightForWidth(viewWidth) + chrome, 480));
+    box->show();
+    QCoreApplication::processEvents();
+    return box;
+}
+
+void joinBox(benchmark::State &state, TextOfLength make)
+{
+    const QStringList pieces = make(qsizetype(state.range(0))).split(u' ');
+    PaintCounter counter;
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> box = openJoinBoxContent(pieces, &counter);
+        state.PauseTiming();
+        box.reset();
+        state.ResumeTiming();
+    }
+    state.counters["paints"] = double(counter.paints) / double(state.iterations());
+}
+
+QListView *list()
+{
+    return window->findChild<QListView *>(u"lstString"_s);
+}
+
+// The text, different in its first characters each time, so that nothing laid out for an
+// earlier one is of use.
+QString fresh(const QString &text, int64_t round)
+{
+    QString unique = QString::number(round);
+    return unique + text.sliced(qMin(unique.size(), text.size()));
+}
+
+// One long piece listed by the real window's button, laid out and painted.
+void longPiece(benchmark::State &state, TextOfLength make, const char *button)
+{
+    const QString text = make(qsizetype(state.range(0)));
+    auto *line = window->findChild<QLineEdit *>(u"txtString"_s);
+    auto *press = window->findChild<QPushButton *>(QString::fromLatin1(button));
+    PaintCounter counter;
+    list()->viewport()->installEventFilter(&counter);
+    for (auto _ : state) {
+        state.PauseTiming();
+        line->setText(fresh(text, ++listed));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        press->click();
+        QCoreApplication::processEvents();
+    }
+    list()->viewport()->removeEventFilter(&counter);
+    state.counters["paints"] = double(counter.paints) / double(state.iterations());
+}
+
+// The long piece listed by Split, the list scrolled to its middle.
+void listScrolledToMiddle(const QString &text)
+{
+    window->findChild<QLineEdit *>(u"txtString"_s)->setText(text);
+    window->findChild<QPushButton *>(u"cmdSplit"_s)->click();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = list()->horizontalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+}
+
+// One click on the horizontal scroll bar's arrow, to the right and back in turn, repainted.
+void scrollStep(benchmark::State &state, TextOfLength make)
+{
+    listScrolledToMiddle(make(qsizetype(state.range(0))));
+    QScrollBar *bar = list()->horizontalScrollBar();
+    PaintCounter counter;
+    list()->viewport()->installEventFilter(&counter);
+    bool right = true;
+    for (auto _ : state) {
+        bar->triggerAction(right ? QAbstractSlider::SliderSingleStepAdd
+                                 : QAbstractSlider::SliderSingleStepSub);
+        right = !right;
+        QCoreApplication::processEvents();
+    }
+    list()->viewport()->removeEventFilter(&counter);
+    state.counters["paints"] = double(counter.paints) / double(state.iterations());
+    state.counters["range"] = double(bar->maximum());
+}
+
+// The long piece's row repainted where the list shows it.
+void rowPaint(benchmark::State &state, TextOfLength make)
+{
+    listScrolledToMiddle(make(qsizetype(state.range(0))));
+    const QRect row = list()->visualRect(list()->model()->index(0, 0));
+    const QRect shown = row.intersected(list()->viewport()->rect());
+    for (auto _ : state)
+        list()->viewport()->repaint(shown);
+}
+
+void lengths(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(2048)->Arg(8192)->Arg(16384)->Arg(32767)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(joinBox, dense, BenchTexts::markDense)->Apply(lengths);
+BENCHMARK_CAPTURE(joinBox, piece, BenchTexts::markedPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(joinBox, plain, BenchTexts::plainWords)->Apply(lengths);
+BENCHMARK_CAPTURE(joinBox, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(longPiece, split, BenchTexts::markedPiece, "cmdSplit")->Apply(lengths);
+BENCHMARK_CAPTURE(longPiece, function, BenchTexts::markedPiece, "cmdFunction")->Apply(lengths);
+BENCHMARK_CAPTURE(longPiece, rtlSplit, BenchTexts::markedRightToLeftPiece, "cmdSplit")
+        ->Apply(lengths);
+BENCHMARK_CAPTURE(scrollStep, piece, BenchTexts::markedPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(scrollStep, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(rowPaint, piece, BenchTexts::markedPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(rowPaint, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
+
+int main(int argc, char **argv)
+{
+    // The offscreen platform says this of every window it shows.
+    static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (!message.contains(u"propagateSizeHints"_s))
+                    toolkit(type, context, message);
+            });
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto mainWindow = std::make_unique<frmMain>();
+    mainWindow->show();
+    QCoreApplication::processEvents();
+    window = mainWindow.get();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
