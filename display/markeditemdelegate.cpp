@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "display/markeditemdelegate.h"
 
+#include "display/glyphcoverage.h"
 #include "display/markedtextlayout.h"
-#include "display/visiblechars.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -46,7 +46,7 @@ void MarkedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
     const int margin = textMargin(opt);
     textRect.adjust(margin, 0, -margin, 0);
-    MarkedTextLayout layout(text, VisibleChars::marks(text), opt.font);
+    MarkedTextLayout layout(text, GlyphCoverage::marks(text, opt.font), opt.font);
     layout.layout(-1, -1);
     const qreal width = layout.naturalWidth();
 
@@ -92,7 +92,7 @@ QSize MarkedItemDelegate::sizeHint(const QStyleOptionViewItem &option,
     const QString text = opt.text;
     opt.text = u"X"_s; // one line's height, whatever the text holds
     const QSize oneLine = QStyledItemDelegate::sizeHint(opt, index);
-    MarkedTextLayout layout(text, VisibleChars::marks(text), opt.font);
+    MarkedTextLayout layout(text, GlyphCoverage::marks(text, opt.font), opt.font);
     layout.layout(-1, -1);
     const int width = qCeil(layout.naturalWidth()) + 2 * textMargin(opt);
     return QSize(width, qMax(oneLine.height(), qCeil(layout.textLayout().lineAt(0).height())));
