@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include <array>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct FontVerdicts
 {
     std::vector<Verdict> basic = std::vector<Verdict>(0x10000, Unknown);
     QHash<char32_t, Verdict> supplementary;
+    QHash<char32_t, QString> labels; // of the characters it cannot paint, made once
 };
 
 // More fonts than a program shows at once, and more characters than a text of people's has.
@@ -123,16 +125,22 @@ bool paints(char32_t c, const QFont &font, FontVerdicts &verdicts)
     const auto found = verdicts.supplementary.constFind(c);
     if (found != verdicts.supplementary.cend())
         return found.value() == Paints;
-    if (verdicts.supplementary.size() >= maxSupplementary)
+    if (verdicts.supplementary.size() >= maxSupplementary) {
         verdicts.supplementary.clear();
+        verdicts.labels.clear();
+    }
     const Verdict verdict = judge(c, font);
     verdicts.supplementary.insert(c, verdict);
     return verdict == Paints;
 }
 
-QString codePointLabel(char32_t c)
+// The code point in hex, as VisibleChars labels a character without an abbreviation.
+QString codePointLabel(char32_t c, FontVerdicts &verdicts)
 {
-    return QString::number(c, 16).toUpper().rightJustified(4, u'0');
+    QString &label = verdicts.labels[c];
+    if (label.isEmpty())
+        label = QString::number(c, 16).toUpper().rightJustified(4, u'0');
+    return label;
 }
 
 } // namespace
@@ -148,11 +156,10 @@ QList<VisibleChars::Mark> marks(QStringView text, const QFont &font)
 {
     const QList<VisibleChars::Mark> visible = VisibleChars::marks(text);
     FontVerdicts &verdicts = verdictsFor(font);
-    QList<VisibleChars::Mark> result;
+    QList<VisibleChars::Mark> unpainted;
     qsizetype next = 0; // the next of visible's marks
     for (qsizetype i = 0; i < text.size();) {
         if (next < visible.size() && visible.at(next).position == i) {
-            result.append(visible.at(next));
             i += visible.at(next).length;
             ++next;
             continue;
@@ -166,9 +173,18 @@ QList<VisibleChars::Mark> marks(QStringView text, const QFont &font)
         }
         // The space is the one character meant to paint nothing that is left unmarked.
         if (c != u' ' && !belongsToSequence(c) && !::paints(c, font, verdicts))
-            result.append({i, length, codePointLabel(c)});
+            unpainted.append({i, length, codePointLabel(c, verdicts)});
         i += length;
     }
+    if (unpainted.isEmpty())
+        return visible;
+    QList<VisibleChars::Mark> result;
+    result.reserve(visible.size() + unpainted.size());
+    std::merge(visible.cbegin(), visible.cend(), unpainted.cbegin(), unpainted.cend(),
+               std::back_inserter(result),
+               [](const VisibleChars::Mark &a, const VisibleChars::Mark &b) {
+                   return a.position < b.position;
+               });
     return result;
 }
 
