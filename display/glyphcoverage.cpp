@@ -16,7 +16,8 @@
 
 namespace {
 
-enum Verdict : quint8 { Unknown, Paints, Missing };
+// Unpainted: the missing-glyph box, or a glyph without ink.
+enum Verdict : quint8 { Unknown, Paints, Unpainted };
 
 // One font's verdicts: the basic plane in a flat table, read on every character of every row,
 // the rest in a hash, as they are rare.
@@ -82,15 +83,15 @@ Verdict judge(char32_t c, const QFont &font)
         // Glyph 0 is the font's missing-glyph box: no font Qt tried has the character.
         for (const quint32 glyph : run.glyphIndexes()) {
             if (glyph == 0)
-                return Missing;
+                return Unpainted;
             any = true;
         }
     }
     if (!any)
-        return Missing;
+        return Unpainted;
     if (isCombiningMark(c))
         return Paints;
-    return hasInk(layout, font) ? Paints : Missing;
+    return hasInk(layout, font) ? Paints : Unpainted;
 }
 
 // The verdicts of font; the last font asked is kept at hand, as a row's or a text's pieces all
