@@ -66,7 +66,7 @@ void tst_GlyphCoverage::marks_data()
     QTest::newRow("flag-tags")
             << u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"_s
             << QString();
-    QTest::newRow("symbola-ideograph") << u"\u4E2D"_s << QString();
+    QTest::newRow("symbola-only") << u"\U0001D11E"_s << QString(); // the G clef
     // A combining mark is painted on its base; alone it is judged only for a glyph.
     QTest::newRow("acute-on-e") << u"e\u0301"_s << QString();
     QTest::newRow("acute-alone") << u"\u0301"_s << QString();

@@ -277,7 +277,7 @@ void tst_HostileText::unpaintableMarked_data()
     // No font of tests/fontset has these, so each would be the same box.
     QTest::newRow("thai-letter") << u"\u0E01"_s << u"0E01"_s << u"\u56FD"_s;
     QTest::newRow("ideograph") << u"\u56FD"_s << u"56FD"_s << u"\u0E01"_s;
-    QTest::newRow("phoenician") << u"\U00010900"_s << u"10900"_s << u"\U00010901"_s;
+    QTest::newRow("phoenician") << u"\U00010900"_s << u"10900"_s << u"\U0001091B"_s;
     // These the fonts have, as glyphs that paint nothing.
     QTest::newRow("braille-blank") << u"\u2800"_s << u"2800"_s << u"\U0001D159"_s;
     QTest::newRow("null-notehead") << u"\U0001D159"_s << u"1D159"_s << u"\u2800"_s;
