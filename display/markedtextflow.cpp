@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextflow.h"
 
-#include "display/visiblechars.h"
+#include "display/glyphcoverage.h"
 
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
@@ -44,7 +44,7 @@ MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separat
     for (qsizetype p = 0; p < pieces.size(); ++p) {
         const qsizetype end = start + pieces.at(p).size();
         const QStringView piece = QStringView(m_text).sliced(start, end - start);
-        QList<VisibleChars::Mark> marks = VisibleChars::marks(piece);
+        QList<VisibleChars::Mark> marks = GlyphCoverage::marks(piece, font);
         if (MarkedTextLayout::hasRightToLeft(piece, marks)) {
             flush(start);
             Run run;

@@ -24,6 +24,8 @@ private slots:
     void rowInItsOrder();
     void longRowEndsAsItsTail_data();
     void longRowEndsAsItsTail();
+    void unpaintableMarked_data();
+    void unpaintableMarked();
     void sequencesKeptWhole_data();
     void sequencesKeptWhole();
 };
@@ -291,6 +293,56 @@ void tst_HostileText::longRowEndsAsItsTail()
     QVERIFY(scrolled.width() > alone.width());
     QCOMPARE(scrolled.copy(scrolled.width() - alone.width(), 0, alone.width(), alone.height()),
              alone);
+}
+
+namespace {
+
+// How many pixels differ between a and b, laid over each other at their left edges; a pixel
+// that only one of them has counts.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < qMax(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMax(a.width(), b.width()); ++x) {
+            if (!a.valid(x, y) || !b.valid(x, y) || a.pixel(x, y) != b.pixel(x, y))
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+void tst_HostileText::unpaintableMarked_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("other"); // another the fonts cannot paint
+
+    // No font of tests/fontset has these, so each would be the same box.
+    QTest::newRow("thai-letter") << u"\u0E01"_s << u"0E01"_s << u"\u56FD"_s;
+    QTest::newRow("ideograph") << u"\u56FD"_s << u"56FD"_s << u"\u0E01"_s;
+    QTest::newRow("phoenician") << u"\U00010900"_s << u"10900"_s << u"\U0001091B"_s;
+    // These the fonts have, as glyphs that paint nothing.
+    QTest::newRow("braille-blank") << u"\u2800"_s << u"2800"_s << u"\U0001D159"_s;
+    QTest::newRow("null-notehead") << u"\U0001D159"_s << u"1D159"_s << u"\u2800"_s;
+}
+
+// A character the font Qt picks cannot paint shows its code point in its row, and its row
+// looks unlike the row of another such character.
+void tst_HostileText::unpaintableMarked()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, label);
+    QFETCH(QString, other);
+    static QHash<QString, QImage> seen;
+
+    const QImage marked = ink(grabRow(u"x"_s + character + u"y"_s));
+    verifyMark(marked, ink(grabRow(u"xy"_s)), label, seen);
+    if (QTest::currentTestFailed())
+        return;
+    const int differing = differingPixels(marked, ink(grabRow(u"x"_s + other + u"y"_s)));
+    QVERIFY2(differing >= 15, qPrintable(u"%1 pixels differ"_s.arg(differing)));
 }
 
 void tst_HostileText::sequencesKeptWhole_data()
