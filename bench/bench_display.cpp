@@ -1,23 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-// The display of texts dense with marks, as a person meets it: the Join box's content opened,
+// The display of texts dense with marks, as a person meets it: the Join box opened,
 // laid out and painted; one long piece listed by the real window; one step of the list's
 // horizontal scroll bar along that piece; and a repaint of its row. Each at four lengths, so
 // that bench/run can tell how the time grows.
 #include "benchtexts.h"
 #include "display/markedtextview.h"
 #include "window/frmmain.h"
+#include "window/joinbox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -48,34 +45,12 @@ protected:
     }
 };
 
-// The Join box's content for the pieces of a Split, sized and shown as the box shows it: the
-// message's view, wrapping, in a scroll area of a box as wide as the box makes itself for a
-// long message, with its button below. The one place to change when the box is measured
-// itself.
-std::unique_ptr<QWidget> openJoinBoxContent(const QStringList &pieces, PaintCounter *counter)
+// The Join box for the pieces of a Split, as the window opens it: sized for its message, shown
+// and painted.
+std::unique_ptr<QWidget> openJoinBox(const QStringList &pieces, PaintCounter *counter)
 {
-    auto box = std::make_unique<QDialog>();
-    auto *scroll = new QScrollArea(box.get());
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    auto *view = new MarkedTextView(pieces, u";"_s, scroll);
-    view->setWrapping(true);
-    view->setForegroundRole(QPalette::Text);
-    const int margin = view->fontMetrics().height() / 3;
-    view->setContentsMargins(margin, margin, margin, margin);
-    view->installEventFilter(counter);
-    scroll->setWidget(view);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());
-    auto *layout = new QVBoxLayout(box.get());
-    layout->addWidget(scroll);
-    layout->addWidget(buttons);
-    const int width = 640;
-    const QMargins margins = layout->contentsMargins();
-    const int viewWidth = width - margins.left() - margins.right() - 2 * scroll->frameWidth()
-            - box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    const int chrome = margins.top() + margins.bottom() + layout->spacing()
-            + buttons->sizeHint().height() + 2 * scroll->frameWidth();
-    box->resize(width, qBound(160, view->heightForWidth(viewWidth) + chrome, 480));
+    auto box = std::make_unique<JoinBox>(u"Tarvolin"_s, pieces, u";"_s, window);
+    box->findChild<MarkedTextView *>()->installEventFilter(counter);
     box->show();
     QCoreApplication::processEvents();
     return box;
@@ -86,7 +61,7 @@ void joinBox(benchmark::State &state, TextOfLength make)
     const QStringList pieces = make(qsizetype(state.range(0))).split(u' ');
     PaintCounter counter;
     for (auto _ : state) {
-        std::unique_ptr<QWidget> box = openJoinBoxContent(pieces, &counter);
+        std::unique_ptr<QWidget> box = openJoinBox(pieces, &counter);
         state.PauseTiming();
         box.reset();
         state.ResumeTiming();
@@ -172,16 +147,24 @@ void lengths(benchmark::internal::Benchmark *benchmark)
     benchmark->Arg(2048)->Arg(8192)->Arg(16384)->Arg(32767)->Unit(benchmark::kMillisecond);
 }
 
+// A listing is quick beside putting its new text into the line, which is not measured: a fixed
+// number of listings, or a quick one would be repeated until the untimed part took minutes.
+void listings(benchmark::internal::Benchmark *benchmark)
+{
+    lengths(benchmark);
+    benchmark->Iterations(20);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(joinBox, dense, BenchTexts::markDense)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, piece, BenchTexts::markedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, plain, BenchTexts::plainWords)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
-BENCHMARK_CAPTURE(longPiece, split, BenchTexts::markedPiece, "cmdSplit")->Apply(lengths);
-BENCHMARK_CAPTURE(longPiece, function, BenchTexts::markedPiece, "cmdFunction")->Apply(lengths);
+BENCHMARK_CAPTURE(longPiece, split, BenchTexts::markedPiece, "cmdSplit")->Apply(listings);
+BENCHMARK_CAPTURE(longPiece, function, BenchTexts::markedPiece, "cmdFunction")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, rtlSplit, BenchTexts::markedRightToLeftPiece, "cmdSplit")
-        ->Apply(lengths);
+        ->Apply(listings);
 BENCHMARK_CAPTURE(scrollStep, piece, BenchTexts::markedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(scrollStep, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(rowPaint, piece, BenchTexts::markedPiece)->Apply(lengths);
