@@ -64,9 +64,10 @@ bool isRightToLeft(char32_t c)
     }
 }
 
-// The direction of text's first strong character, marked ones left out; left to right when it
-// has none.
-Qt::LayoutDirection ownDirection(QStringView text, const QList<VisibleChars::Mark> &marks)
+// The characters of text that no mark covers, in order, to visit until it returns true;
+// whether one did.
+template<typename Visit>
+bool anyUnmarked(QStringView text, const QList<VisibleChars::Mark> &marks, Visit visit)
 {
     qsizetype mark = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -80,17 +81,30 @@ Qt::LayoutDirection ownDirection(QStringView text, const QList<VisibleChars::Mar
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
+        if (visit(c))
+            return true;
+    }
+    return false;
+}
+
+// The direction of text's first strong character, marked ones left out; left to right when it
+// has none.
+Qt::LayoutDirection ownDirection(QStringView text, const QList<VisibleChars::Mark> &marks)
+{
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    anyUnmarked(text, marks, [&direction](char32_t c) {
         switch (QChar::direction(c)) {
         case QChar::DirL:
-            return Qt::LeftToRight;
+            return true;
         case QChar::DirR:
         case QChar::DirAL:
-            return Qt::RightToLeft;
+            direction = Qt::RightToLeft;
+            return true;
         default:
-            break;
+            return false;
         }
-    }
-    return Qt::LeftToRight;
+    });
+    return direction;
 }
 
 } // namespace
@@ -206,22 +220,7 @@ MarkedTextLayout::~MarkedTextLayout() = default;
 
 bool MarkedTextLayout::hasRightToLeft(QStringView text, const QList<VisibleChars::Mark> &marks)
 {
-    qsizetype mark = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        while (mark < marks.size() && marks.at(mark).position + marks.at(mark).length <= i)
-            ++mark;
-        if (mark < marks.size() && marks.at(mark).position <= i)
-            continue;
-        char32_t c = text.at(i).unicode();
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size()
-            && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (isRightToLeft(c))
-            return true;
-    }
-    return false;
+    return anyUnmarked(text, marks, isRightToLeft);
 }
 
 qsizetype MarkedTextLayout::firstMarkFrom(qsizetype position) const
