@@ -4,6 +4,7 @@
 // against the floor: the same items put into a bare list widget as fast as Qt allows;
 // and a key typed into the box at that length and, with its limit lifted, far beyond.
 #include "benchtexts.h"
+#include "benchwindow.h"
 #include "window/frmmain.h"
 
 #include <QApplication>
@@ -94,18 +95,5 @@ BENCHMARK(floor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    auto mainWindow = std::make_unique<frmMain>();
-    mainWindow->show();
-    QCoreApplication::processEvents();
-    window = mainWindow.get();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWindow::run(argc, argv, window);
 }

@@ -5,6 +5,7 @@
 // horizontal scroll bar along that piece; and a repaint of its row. Each at four lengths, so
 // that bench/run can tell how the time grows.
 #include "benchtexts.h"
+#include "benchwindow.h"
 #include "display/markedtextview.h"
 #include "window/frmmain.h"
 #include "window/joinbox.h"
@@ -172,25 +173,5 @@ BENCHMARK_CAPTURE(rowPaint, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply
 
 int main(int argc, char **argv)
 {
-    // The offscreen platform says this of every window it shows.
-    static const QtMessageHandler toolkit = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (!message.contains(u"propagateSizeHints"_s))
-                    toolkit(type, context, message);
-            });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    auto mainWindow = std::make_unique<frmMain>();
-    mainWindow->show();
-    QCoreApplication::processEvents();
-    window = mainWindow.get();
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchWindow::run(argc, argv, window);
 }
