@@ -166,7 +166,9 @@ bool joinsNext(QStringView text, qsizetype i, quint16 base)
                                                              : quint16(Hidden);
             return !(after & Hidden) && (after & LetterOrMark) && sameScript(base, after);
         }
-        return !(p & Hidden) && (p & JoinsPreceding) && sameScript(base, p);
+        // A marked character that stops here joins nothing (the joiner is the only one that
+        // would).
+        return (p & JoinsPreceding) && sameScript(base, p);
     }
     return false;
 }

@@ -248,6 +248,8 @@ void tst_VisibleChars::sequences_data()
             << u"\u1821\u200D\u1820\u180C\u200D\u1821"_s << QString();
     QTest::newRow("mongolian-medial-form-before-a-marked-joiner")
             << u"\u1821\u1820\u180C\u200D"_s << u"2 FVS2, 3 ZWJ"_s;
+    QTest::newRow("mongolian-medial-form-before-a-second-selector")
+            << u"\u1821\u1820\u180C\u180B\u1821"_s << u"2 FVS2, 3 FVS1"_s;
     QTest::newRow("mongolian-medial-form-before-a-mark")
             << u"\u1821\u1820\u180C\u202F\u1821"_s << u"2 FVS2, 3 NNBSP"_s;
     QTest::newRow("mongolian-second-form-initial") << u"\u1820\u180B\u1821"_s << u"1 FVS1"_s;
