@@ -32,8 +32,9 @@
 // them; a variation selector that completes one of Unicode's standardized or emoji variation
 // sequences, where its base stands in a position the sequence is listed for if it is listed for
 // some only (a letter of a joining script takes the one its joining with its neighbours gives:
-// isolate, initial, medial or final); the tags of a well-formed tag sequence after a black flag, ending with its cancel
-// tag. Anywhere else, or at either end of the text, they are marked like any other.
+// isolate, initial, medial or final); the tags of a well-formed tag sequence after a black flag,
+// ending with its cancel tag. Anywhere else, or at either end of the text, they are marked like
+// any other.
 namespace VisibleChars {
 
 struct Mark
