@@ -24,6 +24,23 @@ struct VariationSequence
     friend auto operator<=>(const VariationSequence &, const VariationSequence &) = default;
 };
 
+// Where a letter of a script whose letters join stands: joined to neither side, to the next
+// letter only, to both, to the one before only.
+enum Position : quint8 { Isolate = 1, Initial = 2, Medial = 4, Final = 8 };
+
+struct PositionalVariation
+{
+    char32_t base;
+    char32_t selector;
+    quint8 positions; // Position bits
+};
+
+struct CodeRange
+{
+    char32_t first;
+    char32_t last;
+};
+
 // The tables, generated from the Unicode Character Database by display/unicode/generate.
 #include "visiblecharstable.inc"
 
@@ -73,8 +90,8 @@ bool sameScript(quint16 a, quint16 b)
 
 bool isVariationSelector(char32_t c)
 {
-    return (0xFE00 <= c && c <= 0xFE0F) || (0xE0100 <= c && c <= 0xE01EF)
-            || (0x180B <= c && c <= 0x180D) || c == 0x180F;
+    return std::any_of(std::begin(VariationSelectors), std::end(VariationSelectors),
+                       [c](const CodeRange &r) { return r.first <= c && c <= r.last; });
 }
 
 bool isTagContent(char32_t c)
@@ -82,10 +99,20 @@ bool isTagContent(char32_t c)
     return 0xE0020 <= c && c <= 0xE007E;
 }
 
-bool isListedVariation(char32_t base, char32_t selector)
+// Whether base and selector make a listed sequence where the base stands at position.
+bool isListedVariation(char32_t base, char32_t selector, Position position)
 {
     const VariationSequence wanted{base, selector};
-    return std::binary_search(std::begin(VariationSequences), std::end(VariationSequences), wanted);
+    if (!std::binary_search(std::begin(VariationSequences), std::end(VariationSequences), wanted))
+        return false;
+    const auto found = std::lower_bound(
+            std::begin(PositionalVariations), std::end(PositionalVariations), wanted,
+            [](const PositionalVariation &v, const VariationSequence &w) {
+                return VariationSequence{v.base, v.selector} < w;
+            });
+    const bool positional = found != std::end(PositionalVariations) && found->base == base
+            && found->selector == selector;
+    return !positional || (found->positions & position);
 }
 
 struct Decoded
@@ -118,6 +145,32 @@ qsizetype tagSequenceAfter(QStringView text, qsizetype i)
         i += d.length;
     }
     return 0;
+}
+
+// Whether a letter (its props base) joins what follows it from i on, past the marks that join
+// nothing, as the list shapes it: a character that gets a mark stands apart. A joiner joins it
+// where it stays unmarked, before a letter of its script.
+bool joinsNext(QStringView text, qsizetype i, quint16 base)
+{
+    if (!(base & JoinsFollowing))
+        return false;
+    while (i < text.size()) {
+        const Decoded d = decode(text, i);
+        const quint16 p = props(d.c);
+        if ((p & Transparent) && !(p & Hidden)) {
+            i += d.length;
+            continue;
+        }
+        if (d.c == ZeroWidthJoiner) {
+            const quint16 after = i + d.length < text.size() ? props(decode(text, i + d.length).c)
+                                                             : quint16(Hidden);
+            return !(after & Hidden) && (after & LetterOrMark) && sameScript(base, after);
+        }
+        // A marked character that stops here joins nothing (the joiner is the only one that
+        // would).
+        return (p & JoinsPreceding) && sameScript(base, p);
+    }
+    return false;
 }
 
 QString hexLabel(char32_t c)
@@ -159,8 +212,10 @@ QList<Mark> marks(QStringView text)
     bool atStart = true;
     quint16 joiningBase = 0; // the last letter before any transparent marks after it
     bool joiningBaseShown = false;
-    bool afterPictograph = false; // an emoji, perhaps with its modifier or selector
-    qsizetype tagsLeft = 0;       // of a well-formed tag sequence being passed
+    bool joiningBaseIsJoiner = false;
+    bool previousJoinedBefore = false; // a letter joined to the one before it
+    bool afterPictograph = false;      // an emoji, perhaps with its modifier or selector
+    qsizetype tagsLeft = 0;            // of a well-formed tag sequence being passed
 
     for (qsizetype i = 0; i < text.size();) {
         const auto [c, length] = decode(text, i);
@@ -190,16 +245,24 @@ QList<Mark> marks(QStringView text)
                     && sameScript(joiningBase, next);
             marked = !(hasNext && (emoji || conjoined || joined));
         } else if (isVariationSelector(c)) {
-            marked = atStart || previousMarked || !isListedVariation(previous, c);
+            // Some sequences are listed for the forms a joining letter takes in some positions.
+            const bool after = joinsNext(text, i + length, previousProps);
+            const Position position
+                    = previousJoinedBefore ? (after ? Medial : Final) : (after ? Initial : Isolate);
+            marked = atStart || previousMarked || !isListedVariation(previous, c, position);
         } else {
             marked = true;
         }
 
         if (c == BlackFlag && !marked)
             tagsLeft = tagSequenceAfter(text, i + length);
+        const bool joinedBefore = !marked && (p & JoinsPreceding) && joiningBaseShown
+                && (joiningBase & JoinsFollowing)
+                && (joiningBaseIsJoiner || sameScript(joiningBase, p));
         if (!(p & Transparent) || marked) {
             joiningBase = p;
             joiningBaseShown = !marked;
+            joiningBaseIsJoiner = c == ZeroWidthJoiner;
         }
         if (marked)
             afterPictograph = false;
@@ -212,6 +275,7 @@ QList<Mark> marks(QStringView text)
             result.append({i, length, label(c, p)});
         previous = c;
         previousProps = p;
+        previousJoinedBefore = joinedBefore;
         previousMarked = marked;
         atStart = false;
         i += length;

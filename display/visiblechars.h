@@ -30,8 +30,11 @@
 // changes how they join (a non-joiner between two that would join, a joiner next to one that
 // can), or next to a virama or invisible stacker between letters of a script that conjoins
 // them; a variation selector that completes one of Unicode's standardized or emoji variation
-// sequences; the tags of a well-formed tag sequence after a black flag, ending with its cancel
-// tag. Anywhere else, or at either end of the text, they are marked like any other.
+// sequences, where its base stands in a position the sequence is listed for if it is listed for
+// some only (a letter of a joining script takes the one its joining with its neighbours gives:
+// isolate, initial, medial or final); the tags of a well-formed tag sequence after a black flag,
+// ending with its cancel tag. Anywhere else, or at either end of the text, they are marked like
+// any other.
 namespace VisibleChars {
 
 struct Mark
@@ -46,7 +49,7 @@ struct Mark
 // The marks of text, in order. Each stands for exactly the characters it covers.
 QList<Mark> marks(QStringView text);
 
-// The version of Unicode whose data decides the marks ("15.0.0").
+// The version of Unicode whose data decides the marks ("17.0.0").
 QString unicodeVersion();
 
 } // namespace VisibleChars

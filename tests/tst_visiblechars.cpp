@@ -23,6 +23,8 @@ private slots:
     void sequences();
     void listedSequencesWhole_data();
     void listedSequencesWhole();
+    void positionalSequences_data();
+    void positionalSequences();
     void labelsTellCharactersApart();
 };
 
@@ -149,6 +151,12 @@ void tst_VisibleChars::notMarked_data()
     QTest::newRow("cyrillic-modifier-letter") << u"x\U0001E030y"_s;
     QTest::newRow("kawi-letter") << u"x\U00011F04y"_s;
     QTest::newRow("shaking-face") << u"x\U0001FAE8y"_s;
+    // Assigned in Unicode 16.0 and 17.0.
+    QTest::newRow("face-with-bags-under-eyes") << u"x\U0001FAE9y"_s;
+    QTest::newRow("distorted-face") << u"x\U0001FAEAy"_s;
+    QTest::newRow("sidetic-letter") << u"x\U00010940y"_s;
+    QTest::newRow("tulu-tigalari-joiner-after-conjoiner")
+            << u"\U00011392\U000113D0\u200D\U00011392"_s;
 }
 
 void tst_VisibleChars::notMarked()
@@ -187,6 +195,8 @@ void tst_VisibleChars::sequences_data()
     QTest::newRow("joiner-at-the-end") << u"\U0001F468\u200D"_s << u"2 ZWJ"_s;
     QTest::newRow("joiner-before-unassigned-pictographic")
             << u"\U0001F468\u200D\U0001FC00"_s << u"2 ZWJ, 3 1FC00"_s;
+    // Unicode 17.0 no longer counts the pictographs that are not emoji among them.
+    QTest::newRow("joiner-between-stars") << u"\u2605\u200D\u2605"_s << u"1 ZWJ"_s;
 
     // Joining scripts: where the joiner changes how the letters join.
     QTest::newRow("persian-non-joiner")
@@ -223,6 +233,30 @@ void tst_VisibleChars::sequences_data()
     QTest::newRow("selector-first") << u"\uFE0Fx"_s << u"0 VS16"_s;
     QTest::newRow("second-selector") << u"0\uFE00\uFE01"_s << u"2 VS2"_s;
     QTest::newRow("selector-on-a-mark") << u"a\u00A0\uFE0F"_s << u"1 NBSP, 2 VS16"_s;
+    // Listed for some positions of a joining letter only: the one it takes between its
+    // neighbours, whatever marks that join nothing stand between them.
+    QTest::newRow("mongolian-medial-form-alone") << u"\u1820\u180C"_s << u"1 FVS2"_s;
+    QTest::newRow("mongolian-medial-form-medial") << u"\u1821\u1820\u180C\u1821"_s << QString();
+    QTest::newRow("mongolian-medial-form-initial") << u"\u1820\u180C\u1821"_s << u"1 FVS2"_s;
+    QTest::newRow("mongolian-medial-form-final") << u"\u1821\u1820\u180C"_s << u"2 FVS2"_s;
+    QTest::newRow("mongolian-medial-form-after-a-space")
+            << u"\u1821 \u1820\u180C\u1821"_s << u"3 FVS2"_s;
+    QTest::newRow("mongolian-medial-form-next-to-latin") << u"x\u1820\u180Cy"_s << u"2 FVS2"_s;
+    QTest::newRow("mongolian-medial-form-past-a-mark")
+            << u"\u1821\u1820\u180C\u18A9\u1821"_s << QString();
+    QTest::newRow("mongolian-medial-form-through-joiners")
+            << u"\u1821\u200D\u1820\u180C\u200D\u1821"_s << QString();
+    QTest::newRow("mongolian-medial-form-before-a-marked-joiner")
+            << u"\u1821\u1820\u180C\u200D"_s << u"2 FVS2, 3 ZWJ"_s;
+    QTest::newRow("mongolian-medial-form-before-a-second-selector")
+            << u"\u1821\u1820\u180C\u180B\u1821"_s << u"2 FVS2, 3 FVS1"_s;
+    QTest::newRow("mongolian-medial-form-before-a-mark")
+            << u"\u1821\u1820\u180C\u202F\u1821"_s << u"2 FVS2, 3 NNBSP"_s;
+    QTest::newRow("mongolian-second-form-initial") << u"\u1820\u180B\u1821"_s << u"1 FVS1"_s;
+    QTest::newRow("mongolian-second-form-final") << u"\u1821\u1820\u180B"_s << QString();
+    QTest::newRow("mongolian-form-next-to-arabic") << u"\u0628\u1820\u180C\u0628"_s << u"2 FVS2"_s;
+    QTest::newRow("manichaean-alternate-final") << u"\U00010AC1\U00010AD6\uFE00"_s << QString();
+    QTest::newRow("manichaean-alternate-initial") << u"\U00010AD6\uFE00\U00010AC1"_s << u"2 VS1"_s;
     // The ideographic variation sequences are registered outside the Character Database.
     QTest::newRow("ideographic-variation") << u"\u845B\U000E0100"_s << u"1 VS17"_s;
 
@@ -274,6 +308,51 @@ void tst_VisibleChars::listedSequencesWhole()
     }
     QVERIFY2(marked.isEmpty(),
              qPrintable(u"%1 marked, the first: %2"_s.arg(marked.size()).arg(marked.value(0))));
+}
+
+void tst_VisibleChars::positionalSequences_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<QStringList>("positions");
+    for (const QByteArray &line : QByteArray(PositionalVariationSequences).split('\n')) {
+        const QList<QByteArray> parts = line.split(';');
+        if (parts.size() != 2)
+            continue;
+        const QString sequence = sequencesOf(parts.at(0).constData()).value(0);
+        QTest::newRow(parts.at(0).constData())
+                << sequence << QString::fromLatin1(parts.at(1)).split(u' ', Qt::SkipEmptyParts);
+    }
+}
+
+// Every sequence listed for some positions only gets no mark where its base takes one of them,
+// between letters of its script; a Mongolian letter, which joins on both sides, gets its
+// selector marked in any other.
+void tst_VisibleChars::positionalSequences()
+{
+    QFETCH(QString, sequence);
+    QFETCH(QStringList, positions);
+    const char32_t base = sequence.toUcs4().at(0);
+    const bool mongolian = 0x1800 <= base && base <= 0x18AF;
+    // A letter that joins on both sides, of the base's script.
+    QString letter;
+    if (mongolian)
+        letter = character(0x1821);
+    else if (0x10AC0 <= base && base <= 0x10AFF)
+        letter = character(0x10AC1); // Manichaean beth
+    else
+        QFAIL(qPrintable(u"no joining letter of the script of %1"_s.arg(uint(base), 0, 16)));
+    const QList<std::pair<QString, QString>> places = {{u"isolate"_s, u"x"_s + sequence + u"y"_s},
+                                                       {u"initial"_s, sequence + letter},
+                                                       {u"medial"_s, letter + sequence + letter},
+                                                       {u"final"_s, letter + sequence}};
+    for (const auto &[position, text] : places) {
+        const QList<VisibleChars::Mark> marks = VisibleChars::marks(text);
+        if (positions.contains(position))
+            QVERIFY2(marks.isEmpty(), qPrintable(position + u": "_s + describe(text, marks)));
+        else if (mongolian)
+            QVERIFY2(marks.size() == 1 && marks.at(0).position == text.indexOf(sequence) + 1,
+                     qPrintable(position + u": "_s + describe(text, marks)));
+    }
 }
 
 // Asked about every code point alone, each mark covers its character, and no two characters

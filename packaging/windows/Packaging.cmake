@@ -108,7 +108,7 @@ configure_file(windows/licenses.txt.in licenses/README.txt @ONLY)
 set(licenses
     "${CMAKE_CURRENT_BINARY_DIR}/licenses/README.txt|README.txt"
     "${PROJECT_SOURCE_DIR}/LICENSE|Tarvolin.txt"
-    "${PROJECT_SOURCE_DIR}/LICENSES/Unicode-DFS-2016.txt|Unicode-DFS-2016.txt"
+    "${PROJECT_SOURCE_DIR}/LICENSES/LicenseRef-Unicode-3.0.txt|Unicode-3.0.txt"
     "/usr/share/doc/libqt6core6/copyright|Qt.txt"
     "/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright|MinGW-w64-GCC-runtime.txt"
     "/usr/share/doc/mingw-w64-x86-64-dev/copyright|MinGW-w64-winpthreads.txt")
