@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "display/markeditemdelegate.h"
 
-#include "display/glyphcoverage.h"
 #include "display/markedtextlayout.h"
 
 #include <QApplication>
@@ -47,7 +46,7 @@ MarkedTextLayout &MarkedItemDelegate::layoutFor(const QString &text, const QFont
     const QString key = font.key() + QChar(0) + text;
     if (MarkedTextLayout *kept = m_layouts.object(key))
         return *kept;
-    auto *layout = new MarkedTextLayout(text, GlyphCoverage::marks(text, font), font);
+    auto *layout = new MarkedTextLayout(MarkedText::inFont(text, font), font);
     layout->layout(-1, -1);
     m_layouts.insert(key, layout, qMin(text.size() + 1, KeptLength));
     return *layout;

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextflow.h"
 
-#include "display/glyphcoverage.h"
-
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -21,62 +18,31 @@ struct MarkedTextFlow::Run
 
 MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separator,
                                const QFont &font)
-    : m_text(pieces.join(separator))
+    : m_marked(MarkedText::ofPieces(pieces, separator, font))
     , m_font(font)
 {
-    QList<VisibleChars::Mark> pending;
-    qsizetype pendingStart = 0;
-    const auto flush = [&](qsizetype end) {
-        if (end <= pendingStart && !(end == 0 && m_text.isEmpty()))
-            return;
+    const auto addRun = [this](qsizetype start, qsizetype end, Qt::LayoutDirection direction) {
         Run run;
-        run.start = pendingStart;
-        run.length = end - pendingStart;
-        for (VisibleChars::Mark &mark : pending)
-            mark.position -= pendingStart;
-        run.layout = std::make_unique<MarkedTextLayout>(m_text.sliced(run.start, run.length),
-                                                        pending, font, Qt::LeftToRight);
+        run.start = start;
+        run.length = end - start;
+        run.layout = std::make_unique<MarkedTextLayout>(m_marked.sliced(start, end), m_font,
+                                                        direction);
         m_runs.push_back(std::move(run));
-        pending.clear();
-        pendingStart = end;
     };
+    qsizetype pendingStart = 0; // of the pieces without right-to-left characters not yet in a run
     qsizetype start = 0;
-    for (qsizetype p = 0; p < pieces.size(); ++p) {
-        const qsizetype end = start + pieces.at(p).size();
-        const QStringView piece = QStringView(m_text).sliced(start, end - start);
-        QList<VisibleChars::Mark> marks = GlyphCoverage::marks(piece, font);
-        if (MarkedTextLayout::hasRightToLeft(piece, marks)) {
-            flush(start);
-            Run run;
-            run.start = start;
-            run.length = piece.size();
-            run.layout = std::make_unique<MarkedTextLayout>(piece.toString(), marks, font);
-            m_runs.push_back(std::move(run));
+    for (const QString &each : pieces) {
+        const qsizetype end = start + each.size();
+        if (m_marked.hasRightToLeft(start, end)) {
+            if (start > pendingStart)
+                addRun(pendingStart, start, Qt::LeftToRight);
+            addRun(start, end, Qt::LayoutDirectionAuto);
             pendingStart = end;
-        } else {
-            for (VisibleChars::Mark &mark : marks) {
-                mark.position += start;
-                pending.append(mark);
-            }
         }
         start = end + separator.size();
     }
-    flush(m_text.size());
-
-    // The cursor stands between characters as a person counts them, and on either side of
-    // every mark.
-    m_stops = QList<bool>(m_text.size() + 1, false);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_text);
-    for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary())
-        m_stops[at] = true;
-    for (const Run &run : m_runs) {
-        for (const VisibleChars::Mark &mark : run.layout->marks()) {
-            m_stops[run.start + mark.position] = true;
-            m_stops[run.start + mark.position + mark.length] = true;
-            for (qsizetype i = 1; i < mark.length; ++i)
-                m_stops[run.start + mark.position + i] = false;
-        }
-    }
+    if (m_marked.size() > pendingStart || m_marked.size() == 0)
+        addRun(pendingStart, m_marked.size(), Qt::LeftToRight);
 }
 
 MarkedTextFlow::~MarkedTextFlow() = default;
@@ -209,12 +175,12 @@ QRectF MarkedTextFlow::cursorRect(qsizetype position) const
 qsizetype MarkedTextFlow::positionAt(QPointF point) const
 {
     if (m_entries.empty())
-        return m_text.size();
+        return m_marked.size();
     const int row = rowAt(point.y());
     const auto first = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row)]);
     const auto last = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row) + 1]);
     if (first == last)
-        return m_text.size();
+        return m_marked.size();
     const auto bounds = [this](const Entry &entry) {
         const MarkedTextLayout::Line &line = m_runs[entry.run].layout->lineAt(entry.line);
         return std::pair(line.position.x(), line.position.x() + line.naturalWidth);
@@ -234,23 +200,20 @@ qsizetype MarkedTextFlow::positionAt(QPointF point) const
     }
     const Run &run = m_runs[found->run];
     qsizetype best = run.start + run.layout->xToCursor(found->line, point.x());
-    while (!m_stops.at(best))
+    while (!m_marked.isStop(best))
         --best;
     return best;
 }
 qsizetype MarkedTextFlow::nextStop(qsizetype position, int step) const
 {
-    do {
-        position += step;
-    } while (position > 0 && position < m_text.size() && !m_stops.at(position));
-    return qBound(qsizetype(0), position, m_text.size());
+    return m_marked.nextStop(position, step);
 }
 
 QRectF MarkedTextFlow::characterRect(qsizetype position) const
 {
     std::size_t r = runFor(position, false);
     if (r == m_runs.size()) {
-        if (position != m_text.size() || m_runs.empty())
+        if (position != m_marked.size() || m_runs.empty())
             return {};
         r = m_runs.size() - 1;
     }
@@ -267,7 +230,7 @@ QRectF MarkedTextFlow::characterRect(qsizetype position) const
 std::pair<qsizetype, qsizetype> MarkedTextFlow::rowRange(qsizetype position) const
 {
     const qreal middle = cursorRect(position).center().y();
-    qsizetype start = m_text.size();
+    qsizetype start = m_marked.size();
     qsizetype end = 0;
     if (!m_entries.empty()) {
         const int row = rowAt(middle);

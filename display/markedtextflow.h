@@ -35,7 +35,8 @@ public:
     MarkedTextFlow(const MarkedTextFlow &) = delete;
     MarkedTextFlow &operator=(const MarkedTextFlow &) = delete;
 
-    const QString &text() const { return m_text; }
+    const MarkedText &markedText() const { return m_marked; }
+    const QString &text() const { return m_marked.text(); }
 
     // Lays the text out on rows of width, or all on one row when width is negative; nothing
     // is done when it is laid out so already.
@@ -74,10 +75,9 @@ private:
     std::size_t runFor(qsizetype position, bool endBelongs) const;
     int rowAt(qreal y) const;
 
-    QString m_text;
+    MarkedText m_marked;
     QFont m_font;
     std::vector<Run> m_runs;
-    QList<bool> m_stops;                  // where the cursor may stand
     std::vector<Entry> m_entries;         // row by row, left to right
     std::vector<std::size_t> m_rowStarts; // each row's first entry, and the end
     bool m_measured = false;

@@ -52,61 +52,6 @@ qreal gap(const QFont &font)
     return qMax(1.0, QFontMetricsF(font).height() * 0.08);
 }
 
-bool isRightToLeft(char32_t c)
-{
-    switch (QChar::direction(c)) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirAN:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The characters of text that no mark covers, in order, to visit until it returns true;
-// whether one did.
-template<typename Visit>
-bool anyUnmarked(QStringView text, const QList<VisibleChars::Mark> &marks, Visit visit)
-{
-    qsizetype mark = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        while (mark < marks.size() && marks.at(mark).position + marks.at(mark).length <= i)
-            ++mark;
-        if (mark < marks.size() && marks.at(mark).position <= i)
-            continue;
-        char32_t c = text.at(i).unicode();
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size()
-            && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (visit(c))
-            return true;
-    }
-    return false;
-}
-
-// The direction of text's first strong character, marked ones left out; left to right when it
-// has none.
-Qt::LayoutDirection ownDirection(QStringView text, const QList<VisibleChars::Mark> &marks)
-{
-    Qt::LayoutDirection direction = Qt::LeftToRight;
-    anyUnmarked(text, marks, [&direction](char32_t c) {
-        switch (QChar::direction(c)) {
-        case QChar::DirL:
-            return true;
-        case QChar::DirR:
-        case QChar::DirAL:
-            direction = Qt::RightToLeft;
-            return true;
-        default:
-            return false;
-        }
-    });
-    return direction;
-}
-
 } // namespace
 
 // A stretch of the text with a toolkit layout of its own, marks replaced by stand-ins.
@@ -143,21 +88,17 @@ struct MarkedTextLayout::Laid
     std::vector<int> firstPart; // of each line, and one past the last part
 };
 
-MarkedTextLayout::MarkedTextLayout(const QString &text, const QList<VisibleChars::Mark> &marks,
-                                   const QFont &font, Qt::LayoutDirection direction)
-    : m_text(text)
-    , m_marks(marks)
+MarkedTextLayout::MarkedTextLayout(const MarkedText &text, const QFont &font,
+                                   Qt::LayoutDirection direction)
+    : m_marked(text)
+    , m_text(m_marked.text())
+    , m_marks(m_marked.marks())
     , m_font(font)
-    , m_direction(direction == Qt::LayoutDirectionAuto ? ownDirection(text, marks) : direction)
-    , m_inPieces(m_direction == Qt::LeftToRight && !hasRightToLeft(text, marks))
+    , m_direction(direction == Qt::LayoutDirectionAuto ? m_marked.ownDirection() : direction)
+    , m_inPieces(m_direction == Qt::LeftToRight && !m_marked.hasRightToLeft())
     , m_standInWidth(QFontMetricsF(font).horizontalAdvance(StandIn))
 {
     const qsizetype n = m_text.size();
-    m_boundaries.assign(std::size_t(n + 1), false);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_text);
-    for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary())
-        m_boundaries[std::size_t(at)] = true;
-    m_boundaries[std::size_t(n)] = true;
 
     m_cuts.push_back(0);
     if (m_inPieces) {
@@ -171,10 +112,10 @@ MarkedTextLayout::MarkedTextLayout(const QString &text, const QList<VisibleChars
         const QFontMetricsF metrics(m_font);
         const auto apart = [&](qsizetype at) {
             qsizetype before = at - 1;
-            while (before > 0 && !m_boundaries[std::size_t(before)])
+            while (before > 0 && !m_marked.isGraphemeBoundary(before))
                 --before;
             qsizetype after = at + 1;
-            while (after < n && !m_boundaries[std::size_t(after)])
+            while (after < n && !m_marked.isGraphemeBoundary(after))
                 ++after;
             const QString pair = m_text.sliced(before, after - before);
             return metrics.horizontalAdvance(pair)
@@ -187,7 +128,7 @@ MarkedTextLayout::MarkedTextLayout(const QString &text, const QList<VisibleChars
             qsizetype afterSpace = -1;
             qsizetype between = -1;
             for (qsizetype p = start + PieceLength; p <= start + 4 * PieceLength && p < n; ++p) {
-                if (!m_boundaries[std::size_t(p)])
+                if (!m_marked.isGraphemeBoundary(p))
                     continue;
                 if (markEdge[std::size_t(p)]) {
                     cut = p;
@@ -204,7 +145,7 @@ MarkedTextLayout::MarkedTextLayout(const QString &text, const QList<VisibleChars
                 cut = afterSpace >= 0 ? afterSpace : between;
             if (cut < 0) {
                 cut = start + 4 * PieceLength + 1;
-                while (cut < n && !m_boundaries[std::size_t(cut)])
+                while (cut < n && !m_marked.isGraphemeBoundary(cut))
                     ++cut;
             }
             if (cut >= n)
@@ -218,17 +159,23 @@ MarkedTextLayout::MarkedTextLayout(const QString &text, const QList<VisibleChars
 
 MarkedTextLayout::~MarkedTextLayout() = default;
 
-bool MarkedTextLayout::hasRightToLeft(QStringView text, const QList<VisibleChars::Mark> &marks)
-{
-    return anyUnmarked(text, marks, isRightToLeft);
-}
-
 qsizetype MarkedTextLayout::firstMarkFrom(qsizetype position) const
 {
-    return std::lower_bound(
-                   m_marks.cbegin(), m_marks.cend(), position,
-                   [](const VisibleChars::Mark &mark, qsizetype at) { return mark.position < at; })
-            - m_marks.cbegin();
+    return m_marked.firstMarkFrom(position);
+}
+
+// What the toolkit lays out for the text from start to end: each marked character replaced by a
+// stand-in.
+QString MarkedTextLayout::withStandIns(qsizetype start, qsizetype end) const
+{
+    QString shown = m_text.sliced(start, end - start);
+    for (qsizetype m = firstMarkFrom(start); m < m_marks.size() && m_marks.at(m).position < end;
+         ++m) {
+        const VisibleChars::Mark &mark = m_marks.at(m);
+        for (qsizetype i = 0; i < mark.length; ++i)
+            shown[mark.position - start + i] = StandIn;
+    }
+    return shown;
 }
 
 qreal MarkedTextLayout::cachedMarkWidth(const QString &label) const
@@ -245,13 +192,10 @@ std::unique_ptr<MarkedTextLayout::Block> MarkedTextLayout::makeBlock(qsizetype s
     auto block = std::make_unique<Block>();
     block->start = start;
     block->end = end;
-    QString shown = m_text.sliced(start, end - start);
     QList<QTextLayout::FormatRange> formats;
     for (qsizetype m = firstMarkFrom(start); m < m_marks.size() && m_marks.at(m).position < end;
          ++m) {
         const VisibleChars::Mark &mark = m_marks.at(m);
-        for (qsizetype i = 0; i < mark.length; ++i)
-            shown[mark.position - start + i] = StandIn;
         QTextCharFormat format;
         format.setForeground(Qt::transparent);
         format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
@@ -260,7 +204,7 @@ std::unique_ptr<MarkedTextLayout::Block> MarkedTextLayout::makeBlock(qsizetype s
         formats.append({int(mark.position - start), int(mark.length), format});
     }
     QTextLayout &layout = block->layout;
-    layout.setText(shown);
+    layout.setText(withStandIns(start, end));
     layout.setFont(m_font);
     layout.setFormats(formats);
     QTextOption option;
@@ -326,17 +270,13 @@ void MarkedTextLayout::measureBoundaries()
     for (const Part &part : m_oneLine->parts) {
         const QTextLine piece = part.block->layout.lineAt(part.line);
         for (qsizetype p = part.start; p <= part.end; ++p) {
-            if (m_boundaries[std::size_t(p)])
+            if (m_marked.isGraphemeBoundary(p))
                 m_boundaryX[std::size_t(p)] = part.x + piece.cursorToX(int(p - part.start));
         }
     }
     // Where a line may break, as the toolkit finds it in the text it lays out: the marks as
     // their stand-ins.
-    QString shown = m_text;
-    for (const VisibleChars::Mark &mark : m_marks) {
-        for (qsizetype i = 0; i < mark.length; ++i)
-            shown[mark.position + i] = StandIn;
-    }
+    const QString shown = withStandIns(0, n);
     m_breaks.assign(std::size_t(n + 1), false);
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
     for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
@@ -364,7 +304,7 @@ void MarkedTextLayout::wrapOneLine(Laid &laid, qreal firstWidth, qreal width)
         qsizetype lastFit = -1;
         qsizetype end = -1;
         for (qsizetype p = start + 1; p <= n; ++p) {
-            if (!m_boundaries[std::size_t(p)])
+            if (!m_marked.isGraphemeBoundary(p))
                 continue;
             if (end < 0)
                 end = p; // one character at least
@@ -424,7 +364,7 @@ void MarkedTextLayout::wrapInBlocks(Laid &laid, qreal firstWidth, qreal width)
         qsizetype end = n;
         if (start + length < n) {
             end = start + length;
-            while (!m_boundaries[std::size_t(end)])
+            while (!m_marked.isGraphemeBoundary(end))
                 ++end;
         }
         const std::unique_ptr<Block> block = makeBlock(start, end);

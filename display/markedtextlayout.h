@@ -3,7 +3,7 @@
 #ifndef TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H
 #define TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H
 
-#include "display/visiblechars.h"
+#include "display/markedtext.h"
 
 #include <QColor>
 #include <QFont>
@@ -38,12 +38,13 @@ QT_END_NAMESPACE
 class MarkedTextLayout
 {
 public:
-    MarkedTextLayout(const QString &text, const QList<VisibleChars::Mark> &marks, const QFont &font,
+    MarkedTextLayout(const MarkedText &text, const QFont &font,
                      Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
     ~MarkedTextLayout();
     MarkedTextLayout(const MarkedTextLayout &) = delete;
     MarkedTextLayout &operator=(const MarkedTextLayout &) = delete;
 
+    const MarkedText &markedText() const { return m_marked; }
     const QString &text() const { return m_text; }
     const QList<VisibleChars::Mark> &marks() const { return m_marks; }
 
@@ -97,10 +98,6 @@ public:
 
     // The width a mark with label takes in a line of font.
     static qreal markWidth(const QFont &font, const QString &label);
-    // Whether text has right-to-left characters of its own: only then can its direction, or
-    // the bidirectional rules, move anything. Marked characters do not count; they are drawn
-    // as neutral marks.
-    static bool hasRightToLeft(QStringView text, const QList<VisibleChars::Mark> &marks);
 
 private:
     struct Block;
@@ -108,6 +105,7 @@ private:
     struct Laid;
 
     qsizetype firstMarkFrom(qsizetype position) const;
+    QString withStandIns(qsizetype start, qsizetype end) const;
     qreal cachedMarkWidth(const QString &label) const;
     std::unique_ptr<Block> makeBlock(qsizetype start, qsizetype end) const;
     void layOutOneLine();
@@ -123,14 +121,14 @@ private:
     void drawPart(QPainter *painter, const Line &line, const Part &part, const Colors &colors,
                   qsizetype selectionStart, qsizetype selectionEnd, const QRectF &clip) const;
 
-    QString m_text;
-    QList<VisibleChars::Mark> m_marks;
+    MarkedText m_marked;
+    const QString &m_text; // m_marked's
+    const QList<VisibleChars::Mark> &m_marks;
     QFont m_font;
     Qt::LayoutDirection m_direction;
     bool m_inPieces;
     qreal m_standInWidth;
     mutable QHash<QString, qreal> m_markWidths; // by label
-    std::vector<bool> m_boundaries;             // between graphemes
     std::vector<bool> m_breaks;                 // where a line may break
     std::vector<qreal> m_boundaryX;             // on one line, between graphemes
     std::vector<qsizetype> m_cuts; // where the one-line pieces start, and the text's end

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextview.h"
 
-#include "display/markedtextaccessible.h"
 #include "display/markedtextflow.h"
 
 #include <QAccessible>
@@ -14,7 +13,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyleHints>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <functional>
@@ -28,8 +26,6 @@ MarkedTextView::MarkedTextView(const QStringList &pieces, const QString &separat
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
-    static const bool accessibleInstalled = MarkedTextAccessible::install();
-    Q_UNUSED(accessibleInstalled)
     build();
 }
 
@@ -43,6 +39,11 @@ void MarkedTextView::build()
 QString MarkedTextView::text() const
 {
     return m_flow->text();
+}
+
+const MarkedText &MarkedTextView::markedText() const
+{
+    return m_flow->markedText();
 }
 
 // The flow laid out for a contents width: on one line unless the view wraps.
@@ -343,12 +344,7 @@ std::pair<qsizetype, qsizetype> MarkedTextView::wordAt(QPointF point) const
     }
     if (position >= all.size())
         return {all.size(), all.size()};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, all);
-    finder.setPosition(position);
-    const qsizetype start = finder.isAtBoundary() ? position : finder.toPreviousBoundary();
-    finder.setPosition(position);
-    const qsizetype end = finder.toNextBoundary();
-    return {qMax(qsizetype(0), start), end < 0 ? all.size() : end};
+    return m_flow->markedText().segmentAt(QTextBoundaryFinder::Word, position);
 }
 
 void MarkedTextView::contextMenuEvent(QContextMenuEvent *event)
