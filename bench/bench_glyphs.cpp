@@ -73,8 +73,7 @@ void layout(benchmark::State &state, TextMaker make)
     const QList<VisibleChars::Mark> marks = GlyphCoverage::marks(text, font);
     for (auto _ : state) {
         MarkedTextLayout marked(MarkedText(text, marks), font);
-        marked.layout(-1, -1);
-        benchmark::DoNotOptimize(marked.naturalWidth());
+        benchmark::DoNotOptimize(marked.oneLine()->naturalWidth());
     }
 }
 

@@ -4,6 +4,7 @@
 #define TARVOLIN_DISPLAY_MARKEDTEXTFLOW_H
 
 #include "display/markedtextlayout.h"
+#include "display/markedtextpainter.h"
 
 #include <QFont>
 #include <QList>
@@ -46,8 +47,8 @@ public:
     // The width of the text on one row, whatever the current layout.
     qreal oneRowWidth();
 
-    void draw(QPainter *painter, const MarkedTextLayout::Colors &colors, qsizetype selectionStart,
-              qsizetype selectionEnd, const QRectF &clip) const;
+    void paint(QPainter *painter, const MarkedTextPainter::Colors &colors, qsizetype selectionStart,
+               qsizetype selectionEnd, const QRectF &clip) const;
 
     // The position nearest to point, at a place where the cursor may stand.
     qsizetype positionAt(QPointF point) const;
@@ -69,11 +70,14 @@ private:
     {
         std::size_t run = 0;
         int line = 0;
+        std::shared_ptr<const LaidOutLines> lines; // the run's layout at this width
+        QPointF topLeft;
     };
 
     void measure();
     std::size_t runFor(qsizetype position, bool endBelongs) const;
     int rowAt(qreal y) const;
+    const Entry &entryFor(std::size_t run, qsizetype local) const;
 
     MarkedText m_marked;
     QFont m_font;

@@ -197,13 +197,12 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     const QRectF clip = QRectF(event->rect()).translated(-origin);
-    const QPalette::ColorGroup group = isEnabled()
-            ? (isActiveWindow() || hasFocus() ? QPalette::Active : QPalette::Inactive)
-            : QPalette::Disabled;
-    const MarkedTextLayout::Colors colors{palette().color(group, foregroundRole()),
-                                          palette().color(group, QPalette::Highlight),
-                                          palette().color(group, QPalette::HighlightedText)};
-    laidOut.draw(&painter, colors, selectionStart(), selectionEnd(), clip);
+    const QPalette::ColorGroup group
+            = MarkedTextPainter::colorGroup(isEnabled(), isActiveWindow() || hasFocus());
+    const MarkedTextPainter::Colors colors{palette().color(group, foregroundRole()),
+                                           palette().color(group, QPalette::Highlight),
+                                           palette().color(group, QPalette::HighlightedText)};
+    laidOut.paint(&painter, colors, selectionStart(), selectionEnd(), clip);
     if (hasFocus()) {
         painter.fillRect(laidOut.cursorRect(m_cursor), colors.text);
     }
