@@ -4,6 +4,7 @@
 #define TARVOLIN_DISPLAY_MARKEDTEXTFLOW_H
 
 #include "display/markedtextlayout.h"
+#include "display/markedtextpainter.h"
 
 #include <QFont>
 #include <QList>
@@ -35,7 +36,8 @@ public:
     MarkedTextFlow(const MarkedTextFlow &) = delete;
     MarkedTextFlow &operator=(const MarkedTextFlow &) = delete;
 
-    const QString &text() const { return m_text; }
+    const MarkedText &markedText() const { return m_marked; }
+    const QString &text() const { return m_marked.text(); }
 
     // Lays the text out on rows of width, or all on one row when width is negative; nothing
     // is done when it is laid out so already.
@@ -45,8 +47,8 @@ public:
     // The width of the text on one row, whatever the current layout.
     qreal oneRowWidth();
 
-    void draw(QPainter *painter, const MarkedTextLayout::Colors &colors, qsizetype selectionStart,
-              qsizetype selectionEnd, const QRectF &clip) const;
+    void paint(QPainter *painter, const MarkedTextPainter::Colors &colors, qsizetype selectionStart,
+               qsizetype selectionEnd, const QRectF &clip) const;
 
     // The position nearest to point, at a place where the cursor may stand.
     qsizetype positionAt(QPointF point) const;
@@ -68,16 +70,18 @@ private:
     {
         std::size_t run = 0;
         int line = 0;
+        std::shared_ptr<const LaidOutLines> lines; // the run's layout at this width
+        QPointF topLeft;
     };
 
     void measure();
     std::size_t runFor(qsizetype position, bool endBelongs) const;
     int rowAt(qreal y) const;
+    const Entry &entryFor(std::size_t run, qsizetype local) const;
 
-    QString m_text;
+    MarkedText m_marked;
     QFont m_font;
     std::vector<Run> m_runs;
-    QList<bool> m_stops;                  // where the cursor may stand
     std::vector<Entry> m_entries;         // row by row, left to right
     std::vector<std::size_t> m_rowStarts; // each row's first entry, and the end
     bool m_measured = false;

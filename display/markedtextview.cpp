@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextview.h"
 
-#include "display/markedtextaccessible.h"
 #include "display/markedtextflow.h"
 
 #include <QAccessible>
@@ -14,7 +13,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyleHints>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <functional>
@@ -28,8 +26,6 @@ MarkedTextView::MarkedTextView(const QStringList &pieces, const QString &separat
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
-    static const bool accessibleInstalled = MarkedTextAccessible::install();
-    Q_UNUSED(accessibleInstalled)
     build();
 }
 
@@ -43,6 +39,11 @@ void MarkedTextView::build()
 QString MarkedTextView::text() const
 {
     return m_flow->text();
+}
+
+const MarkedText &MarkedTextView::markedText() const
+{
+    return m_flow->markedText();
 }
 
 // The flow laid out for a contents width: on one line unless the view wraps.
@@ -196,13 +197,12 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     const QRectF clip = QRectF(event->rect()).translated(-origin);
-    const QPalette::ColorGroup group = isEnabled()
-            ? (isActiveWindow() || hasFocus() ? QPalette::Active : QPalette::Inactive)
-            : QPalette::Disabled;
-    const MarkedTextLayout::Colors colors{palette().color(group, foregroundRole()),
-                                          palette().color(group, QPalette::Highlight),
-                                          palette().color(group, QPalette::HighlightedText)};
-    laidOut.draw(&painter, colors, selectionStart(), selectionEnd(), clip);
+    const QPalette::ColorGroup group
+            = MarkedTextPainter::colorGroup(isEnabled(), isActiveWindow() || hasFocus());
+    const MarkedTextPainter::Colors colors{palette().color(group, foregroundRole()),
+                                           palette().color(group, QPalette::Highlight),
+                                           palette().color(group, QPalette::HighlightedText)};
+    laidOut.paint(&painter, colors, selectionStart(), selectionEnd(), clip);
     if (hasFocus()) {
         painter.fillRect(laidOut.cursorRect(m_cursor), colors.text);
     }
@@ -343,12 +343,7 @@ std::pair<qsizetype, qsizetype> MarkedTextView::wordAt(QPointF point) const
     }
     if (position >= all.size())
         return {all.size(), all.size()};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, all);
-    finder.setPosition(position);
-    const qsizetype start = finder.isAtBoundary() ? position : finder.toPreviousBoundary();
-    finder.setPosition(position);
-    const qsizetype end = finder.toNextBoundary();
-    return {qMax(qsizetype(0), start), end < 0 ? all.size() : end};
+    return m_flow->markedText().segmentAt(QTextBoundaryFinder::Word, position);
 }
 
 void MarkedTextView::contextMenuEvent(QContextMenuEvent *event)
