@@ -47,7 +47,7 @@ bool isCombiningMark(char32_t c)
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
 }
 
-// Whether any pixel of what layout paints has ink; drawn as the list draws it, so colour
+// Whether any pixel of what layout paints has ink; painted as the list paints it, so colour
 // bitmap glyphs count as well as outlines.
 bool hasInk(const QTextLayout &layout, const QFont &font)
 {

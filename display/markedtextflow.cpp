@@ -48,7 +48,7 @@ MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separat
 
 MarkedTextFlow::~MarkedTextFlow() = default;
 
-// All rows are equally high, so that lines in different fonts share a baseline.
+// All lines are equally high, so that segments in different fonts share a baseline.
 void MarkedTextFlow::measure()
 {
     if (m_measured)
@@ -57,15 +57,15 @@ void MarkedTextFlow::measure()
     const QFontMetricsF metrics(m_font);
     qreal ascent = metrics.ascent();
     qreal descent = metrics.descent();
-    m_oneRowWidth = 0;
+    m_oneLineWidth = 0;
     for (const Run &run : m_runs) {
         const TextLine &line = run.layout->oneLine()->lines.front();
         ascent = qMax(ascent, line.ascent);
         descent = qMax(descent, line.descent);
-        m_oneRowWidth += line.naturalWidth;
+        m_oneLineWidth += line.naturalWidth;
     }
     m_ascent = std::ceil(ascent);
-    m_rowHeight = m_ascent + std::ceil(descent);
+    m_lineHeight = m_ascent + std::ceil(descent);
 }
 
 void MarkedTextFlow::layOut(int width)
@@ -75,20 +75,21 @@ void MarkedTextFlow::layOut(int width)
     m_laidOutWidth = width;
     measure();
     const QFontMetricsF metrics(m_font);
-    m_entries.clear();
-    m_rowStarts.assign(1, 0);
+    m_segments.clear();
+    m_lineStarts.assign(1, 0);
 
-    int row = 0;
+    int line = 0;
     qreal x = 0;
-    const auto nextRow = [&] {
-        ++row;
+    const auto nextLine = [&] {
+        ++line;
         x = 0;
-        m_rowStarts.push_back(m_entries.size());
+        m_lineStarts.push_back(m_segments.size());
     };
     const auto place = [&](std::size_t run, const std::shared_ptr<const LaidOutLines> &lines,
-                           int line, qreal left) {
-        const qreal top = row * m_rowHeight + m_ascent - lines->lines.at(std::size_t(line)).ascent;
-        m_entries.push_back({run, line, lines, QPointF(left, top)});
+                           int runLine, qreal left) {
+        const qreal top
+                = line * m_lineHeight + m_ascent - lines->lines.at(std::size_t(runLine)).ascent;
+        m_segments.push_back({run, runLine, lines, QPointF(left, top)});
     };
     for (std::size_t i = 0; i < m_runs.size(); ++i) {
         const MarkedTextLayout &layout = *m_runs[i].layout;
@@ -100,7 +101,7 @@ void MarkedTextFlow::layOut(int width)
             continue;
         }
         if (x > 0 && (natural <= width || width - x < metrics.height()))
-            nextRow();
+            nextLine();
         if (natural <= width - x) {
             place(i, oneLine, 0, x);
             x += natural;
@@ -109,34 +110,34 @@ void MarkedTextFlow::layOut(int width)
         const std::shared_ptr<const LaidOutLines> lines = layout.wrapped(width - x, width);
         for (int l = 0; l < int(lines->lines.size()); ++l) {
             if (l > 0)
-                nextRow();
+                nextLine();
             place(i, lines, l, x);
         }
         x += lines->lines.back().naturalWidth;
     }
-    m_rowStarts.push_back(m_entries.size());
-    m_rowCount = row + 1;
+    m_lineStarts.push_back(m_segments.size());
+    m_lineCount = line + 1;
 }
 
-qreal MarkedTextFlow::oneRowWidth()
+qreal MarkedTextFlow::oneLineWidth()
 {
     measure();
-    return m_oneRowWidth;
+    return m_oneLineWidth;
 }
 
-// The entry of run's line that holds local, a position in the run.
-const MarkedTextFlow::Entry &MarkedTextFlow::entryFor(std::size_t run, qsizetype local) const
+// The segment of run's line that holds local, a position in the run.
+const MarkedTextFlow::Segment &MarkedTextFlow::segmentFor(std::size_t run, qsizetype local) const
 {
-    const auto first
-            = std::lower_bound(m_entries.cbegin(), m_entries.cend(), run,
-                               [](const Entry &entry, std::size_t r) { return entry.run < r; });
+    const auto first = std::lower_bound(
+            m_segments.cbegin(), m_segments.cend(), run,
+            [](const Segment &segment, std::size_t r) { return segment.run < r; });
     const int line = m_runs[run].layout->lineForPosition(*first->lines, local);
     return *(first + line);
 }
 
-int MarkedTextFlow::rowAt(qreal y) const
+int MarkedTextFlow::lineAt(qreal y) const
 {
-    return qBound(0, int(std::floor(y / m_rowHeight)), m_rowCount - 1);
+    return qBound(0, int(std::floor(y / m_lineHeight)), m_lineCount - 1);
 }
 
 // The run that holds position: the first that reaches it, or when endBelongs is false, the
@@ -156,17 +157,17 @@ void MarkedTextFlow::paint(QPainter *painter, const MarkedTextPainter::Colors &c
                            const QRectF &clip) const
 {
     const MarkedTextPainter paint(painter, colors);
-    if (m_entries.empty())
+    if (m_segments.empty())
         return;
-    // A line taller than the rest may reach into the rows beside its own.
-    const int first = clip.isNull() ? 0 : qMax(0, rowAt(clip.top()) - 1);
+    // A segment taller than the rest may reach into the lines beside its own.
+    const int first = clip.isNull() ? 0 : qMax(0, lineAt(clip.top()) - 1);
     const int last
-            = clip.isNull() ? m_rowCount - 1 : qMin(m_rowCount - 1, rowAt(clip.bottom()) + 1);
-    for (std::size_t e = m_rowStarts[std::size_t(first)]; e < m_rowStarts[std::size_t(last) + 1];
+            = clip.isNull() ? m_lineCount - 1 : qMin(m_lineCount - 1, lineAt(clip.bottom()) + 1);
+    for (std::size_t e = m_lineStarts[std::size_t(first)]; e < m_lineStarts[std::size_t(last) + 1];
          ++e) {
-        const Entry &entry = m_entries[e];
-        const Run &run = m_runs[entry.run];
-        paint.paintLine(*run.layout, *entry.lines, entry.line, entry.topLeft,
+        const Segment &segment = m_segments[e];
+        const Run &run = m_runs[segment.run];
+        paint.paintLine(*run.layout, *segment.lines, segment.runLine, segment.topLeft,
                         {selectionStart - run.start, selectionEnd - run.start}, clip);
     }
 }
@@ -178,29 +179,30 @@ QRectF MarkedTextFlow::cursorRect(qsizetype position) const
         return {};
     const Run &run = m_runs[r];
     const qsizetype local = qMax(qsizetype(0), position - run.start);
-    const Entry &entry = entryFor(r, local);
-    const TextLine &line = entry.lines->lines.at(std::size_t(entry.line));
-    const qreal x = run.layout->cursorToX(*entry.lines, local, entry.line, entry.topLeft.x());
-    return QRectF(qFloor(x), entry.topLeft.y(), 1, line.height);
+    const Segment &segment = segmentFor(r, local);
+    const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+    const qreal x
+            = run.layout->cursorToX(*segment.lines, local, segment.runLine, segment.topLeft.x());
+    return QRectF(qFloor(x), segment.topLeft.y(), 1, line.height);
 }
 
 qsizetype MarkedTextFlow::positionAt(QPointF point) const
 {
-    if (m_entries.empty())
+    if (m_segments.empty())
         return m_marked.size();
-    const int row = rowAt(point.y());
-    const auto first = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row)]);
-    const auto last = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row) + 1]);
+    const int line = lineAt(point.y());
+    const auto first = m_segments.cbegin() + qsizetype(m_lineStarts[std::size_t(line)]);
+    const auto last = m_segments.cbegin() + qsizetype(m_lineStarts[std::size_t(line) + 1]);
     if (first == last)
         return m_marked.size();
-    const auto bounds = [](const Entry &entry) {
-        const TextLine &line = entry.lines->lines.at(std::size_t(entry.line));
-        return std::pair(entry.topLeft.x(), entry.topLeft.x() + line.naturalWidth);
+    const auto bounds = [](const Segment &segment) {
+        const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+        return std::pair(segment.topLeft.x(), segment.topLeft.x() + line.naturalWidth);
     };
-    // The nearest line on the row: the first that ends at or after the point, or the one
+    // The nearest segment on the line: the first that ends at or after the point, or the one
     // before it.
-    auto found = std::lower_bound(first, last, point.x(), [&](const Entry &entry, qreal x) {
-        return bounds(entry).second < x;
+    auto found = std::lower_bound(first, last, point.x(), [&](const Segment &segment, qreal x) {
+        return bounds(segment).second < x;
     });
     if (found == last) {
         --found;
@@ -212,7 +214,7 @@ qsizetype MarkedTextFlow::positionAt(QPointF point) const
     }
     const Run &run = m_runs[found->run];
     qsizetype best = run.start
-            + run.layout->xToCursor(*found->lines, found->line, point.x(), found->topLeft.x());
+            + run.layout->xToCursor(*found->lines, found->runLine, point.x(), found->topLeft.x());
     while (!m_marked.isStop(best))
         --best;
     return best;
@@ -232,30 +234,31 @@ QRectF MarkedTextFlow::characterRect(qsizetype position) const
     }
     const Run &run = m_runs[r];
     const qsizetype local = qMax(qsizetype(0), position - run.start);
-    const Entry &entry = entryFor(r, local);
-    const TextLine &line = entry.lines->lines.at(std::size_t(entry.line));
+    const Segment &segment = segmentFor(r, local);
+    const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
     const qsizetype next = qMin(nextStop(position, 1) - run.start, line.end);
-    const qreal left = entry.topLeft.x();
-    const qreal from = run.layout->cursorToX(*entry.lines, local, entry.line, left);
-    const qreal to
-            = next > local ? run.layout->cursorToX(*entry.lines, next, entry.line, left) : from;
-    return QRectF(qMin(from, to), entry.topLeft.y(), qAbs(to - from), line.height);
+    const qreal left = segment.topLeft.x();
+    const qreal from = run.layout->cursorToX(*segment.lines, local, segment.runLine, left);
+    const qreal to = next > local
+            ? run.layout->cursorToX(*segment.lines, next, segment.runLine, left)
+            : from;
+    return QRectF(qMin(from, to), segment.topLeft.y(), qAbs(to - from), line.height);
 }
 
-std::pair<qsizetype, qsizetype> MarkedTextFlow::rowRange(qsizetype position) const
+std::pair<qsizetype, qsizetype> MarkedTextFlow::lineRange(qsizetype position) const
 {
     const qreal middle = cursorRect(position).center().y();
     qsizetype start = m_marked.size();
     qsizetype end = 0;
-    if (!m_entries.empty()) {
-        const int row = rowAt(middle);
-        const std::size_t first = m_rowStarts[std::size_t(qMax(0, row - 1))];
-        const std::size_t last = m_rowStarts[std::size_t(qMin(m_rowCount - 1, row + 1)) + 1];
+    if (!m_segments.empty()) {
+        const int line = lineAt(middle);
+        const std::size_t first = m_lineStarts[std::size_t(qMax(0, line - 1))];
+        const std::size_t last = m_lineStarts[std::size_t(qMin(m_lineCount - 1, line + 1)) + 1];
         for (std::size_t e = first; e < last; ++e) {
-            const Entry &entry = m_entries[e];
-            const Run &run = m_runs[entry.run];
-            const TextLine &line = entry.lines->lines.at(std::size_t(entry.line));
-            if (middle < entry.topLeft.y() || middle >= entry.topLeft.y() + line.height)
+            const Segment &segment = m_segments[e];
+            const Run &run = m_runs[segment.run];
+            const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+            if (middle < segment.topLeft.y() || middle >= segment.topLeft.y() + line.height)
                 continue;
             start = qMin(start, run.start + line.start);
             end = qMax(end, run.start + line.end);

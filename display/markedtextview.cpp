@@ -65,21 +65,21 @@ void MarkedTextView::setWrapping(bool wrap)
 
 int MarkedTextView::lineCount() const
 {
-    return flow(contentsRect().width()).rowCount();
+    return flow(contentsRect().width()).lineCount();
 }
 
 int MarkedTextView::oneLineWidth() const
 {
     const QMargins margins = contentsMargins();
     // One pixel more for the cursor after the last character.
-    return qCeil(m_flow->oneRowWidth()) + 1 + margins.left() + margins.right();
+    return qCeil(m_flow->oneLineWidth()) + 1 + margins.left() + margins.right();
 }
 
 QSize MarkedTextView::sizeHint() const
 {
     const QMargins margins = contentsMargins();
     const QSize oneLine(oneLineWidth(),
-                        qCeil(m_flow->rowHeight()) + margins.top() + margins.bottom());
+                        qCeil(m_flow->lineHeight()) + margins.top() + margins.bottom());
     if (!m_wrap)
         return oneLine;
     const int width = qMin(oneLine.width(), 640);
@@ -104,7 +104,7 @@ int MarkedTextView::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
     const MarkedTextFlow &laidOut = flow(width - margins.left() - margins.right());
-    return qCeil(laidOut.rowCount() * laidOut.rowHeight()) + margins.top() + margins.bottom();
+    return qCeil(laidOut.lineCount() * laidOut.lineHeight()) + margins.top() + margins.bottom();
 }
 
 QString MarkedTextView::selectedText() const
@@ -142,7 +142,7 @@ QRect MarkedTextView::characterRect(qsizetype position) const
 
 std::pair<qsizetype, qsizetype> MarkedTextView::lineRange(qsizetype position) const
 {
-    return flow(contentsRect().width()).rowRange(position);
+    return flow(contentsRect().width()).lineRange(position);
 }
 
 void MarkedTextView::reveal(qsizetype start, qsizetype end)
@@ -240,7 +240,7 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QRectF here = cursorRect(m_cursor);
-    const qreal rowHeight = m_flow->rowHeight();
+    const qreal lineHeight = m_flow->lineHeight();
     const qreal left = contentsRect().left();
     const qreal right = contentsRect().right() + 1;
     struct Move
@@ -259,9 +259,9 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
             {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
              [&] { return positionAt(QPointF(right, here.center().y())); }},
             {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
-             [&] { return positionAt(QPointF(here.x(), here.center().y() - rowHeight)); }},
+             [&] { return positionAt(QPointF(here.x(), here.center().y() - lineHeight)); }},
             {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine,
-             [&] { return positionAt(QPointF(here.x(), here.center().y() + rowHeight)); }},
+             [&] { return positionAt(QPointF(here.x(), here.center().y() + lineHeight)); }},
             {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
              [] { return qsizetype(0); }},
             {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument,
