@@ -19,6 +19,8 @@
 // - a longer separator: every occurrence of that literal string separates;
 // - an empty separator: a non-empty text is one field.
 // An empty text has no fields. Field numbers outside 1..count read as empty.
+// Fields may be read in any order; read in turn, each costs a step past the one before. A field's
+// value is its caller's to keep: reading on, a new text or the splitter's end leave it as it is.
 class FieldSplitter : public QObject, public FieldSplitterDispatch
 {
     Q_OBJECT
