@@ -4,6 +4,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +22,10 @@ private slots:
     void countBeforeAnyText();
     void rereadsAfterChange();
     void fieldsOutliveRawText();
+    void fieldsInAnyOrder_data();
+    void fieldsInAnyOrder();
+    void heldFieldsKeepTheirText_data();
+    void heldFieldsKeepTheirText();
 };
 
 void tst_FieldSplitter::fields_data()
@@ -123,6 +131,144 @@ void tst_FieldSplitter::fieldsOutliveRawText()
     }
     QCOMPARE(splitter.getProperty(FieldSplitterDispId::Field, 2).toString(), u"kat"_s);
     QCOMPARE(splitter.getProperty(FieldSplitterDispId::Text).toString(), u"De kat"_s);
+}
+
+namespace {
+
+// A text of count fields, each of a length and kind of its own (empty ones where the separator
+// allows them, one Latin-1 letter, one letter beyond Latin-1, words of several letters), joined
+// by glue.
+QStringList mixedFields(qsizetype count, bool withEmpty)
+{
+    const QStringList kinds{u"a"_s, u"\u05D0"_s, u"kat"_s, u"krullen"_s, u"\u00E9"_s, u"de"_s};
+    QStringList fields;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString kind = kinds.at(i % kinds.size());
+        fields.append(withEmpty && i % 5 == 3 ? QString() : kind + QString::number(i % 3 ? i : 0));
+    }
+    return fields;
+}
+
+QString fieldText(FieldSplitterDispatch &splitter, qlonglong number)
+{
+    return splitter.getProperty(FieldSplitterDispId::Field, number).toString();
+}
+
+} // namespace
+
+void tst_FieldSplitter::fieldsInAnyOrder_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("glue");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QList<qlonglong>>("order");
+
+    // Enough fields that reading jumps over many, so that finding a field does not depend on
+    // having read the one before it.
+    constexpr qsizetype count = 1000;
+    QList<qlonglong> forward(count);
+    std::iota(forward.begin(), forward.end(), 1);
+    QList<qlonglong> backward = forward;
+    std::reverse(backward.begin(), backward.end());
+    QList<qlonglong> shuffled = forward;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(36));
+    const QList<qlonglong> jumps{2, 1, 2, 500, 499, 501, 64, 65, 128, 129, 1000, 1, 999, 63, 64};
+    QList<qlonglong> everySeventh;
+    for (qlonglong n = 1; n <= count; n += 7)
+        everySeventh.append(n);
+
+    const struct
+    {
+        const char *name;
+        QString separator;
+        QString glue;
+        bool withEmpty;
+    } cuts[] = {{"blank", u" "_s, u" \t\n "_s, false},
+                {"comma", u","_s, u","_s, true},
+                {"long", u"::"_s, u"::"_s, true}};
+    const struct
+    {
+        const char *name;
+        QList<qlonglong> numbers;
+    } orders[] = {{"forward", forward},
+                  {"backward", backward},
+                  {"shuffled", shuffled},
+                  {"jumps", jumps},
+                  {"every-seventh", everySeventh}};
+    for (const auto &cut : cuts) {
+        for (const auto &order : orders) {
+            QTest::addRow("%s-%s", cut.name, order.name)
+                    << cut.separator << cut.glue << mixedFields(count, cut.withEmpty)
+                    << order.numbers;
+        }
+    }
+}
+
+void tst_FieldSplitter::fieldsInAnyOrder()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, glue);
+    QFETCH(QStringList, fields);
+    QFETCH(QList<qlonglong>, order);
+
+    FieldSplitter splitter;
+    splitter.putProperty(FieldSplitterDispId::Separator, separator);
+    // Blank runs around the whole as well, which the blank separator skips.
+    splitter.putProperty(FieldSplitterDispId::Text,
+                         separator == u" " ? glue + fields.join(glue) + glue : fields.join(glue));
+    QCOMPARE(splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong(), fields.size());
+    for (const qlonglong number : order) {
+        const QVariant field = splitter.getProperty(FieldSplitterDispId::Field, number);
+        QCOMPARE(field.metaType(), QMetaType::fromType<QString>());
+        QVERIFY2(field.toString() == fields.at(number - 1), qPrintable(u"field %1"_s.arg(number)));
+    }
+}
+
+void tst_FieldSplitter::heldFieldsKeepTheirText_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("words") << u"kat krullen trap de"_s;
+    QTest::newRow("latin-1-letters") << u"a b \u00E9 c"_s;
+    QTest::newRow("letters-beyond-latin-1") << u"\u05D0 \u05D1 \u05D2 \u0101"_s;
+    QTest::newRow("mixed") << u"a kat \u05D0 \U0001F408 b krullen"_s;
+}
+
+void tst_FieldSplitter::heldFieldsKeepTheirText()
+{
+    QFETCH(QString, text);
+    const QStringList expected = text.split(u' ');
+
+    // A caller may keep the value of every field it read, change some, and read on.
+    FieldSplitter splitter;
+    splitter.putProperty(FieldSplitterDispId::Text, text);
+    QList<QVariant> held;
+    for (qlonglong n = 1; n <= expected.size(); ++n) {
+        held.append(splitter.getProperty(FieldSplitterDispId::Field, n));
+        if (n % 2 == 0) {
+            QString changed = fieldText(splitter, n);
+            changed.append(u'!');
+            changed[0] = u'X';
+        }
+    }
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(held.at(i).toString(), expected.at(i));
+    // Values changed by their holder change nothing else.
+    QString first = held.first().toString();
+    first.append(u"??"_s);
+    QCOMPARE(fieldText(splitter, 1), expected.first());
+    QCOMPARE(held.first().toString(), expected.first());
+
+    // The values stay as they were read when the text changes and when the splitter goes.
+    splitter.putProperty(FieldSplitterDispId::Text, QString(text).replace(u'a', u'o'));
+    QCOMPARE(fieldText(splitter, 1), QString(expected.first()).replace(u'a', u'o'));
+    auto gone = std::make_unique<FieldSplitter>();
+    gone->putProperty(FieldSplitterDispId::Text, text);
+    const QVariant last = gone->getProperty(FieldSplitterDispId::Field, expected.size());
+    gone.reset();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(held.at(i).toString(), expected.at(i));
+    QCOMPARE(last.toString(), expected.last());
 }
 
 QTEST_APPLESS_MAIN(tst_FieldSplitter)

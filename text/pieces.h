@@ -36,6 +36,19 @@ bool forEachPiece(QStringView text, QStringView separator, Take take)
     return take(text.sliced(start));
 }
 
+// Where the piece of text that starts at from ends: at the first occurrence of separator at or
+// after from, else at the end of the text. Cutting at these ends, each next piece starting just
+// past the occurrence that ended the one before, gives the pieces forEachPiece() gives.
+inline qsizetype pieceEnd(QStringView text, QStringView separator, qsizetype from)
+{
+    qsizetype end = text.size();
+    forEachPiece(text.sliced(from), separator, [&end, from](QStringView piece) {
+        end = from + piece.size();
+        return false;
+    });
+    return end;
+}
+
 } // namespace Text
 
 #endif // TARVOLIN_TEXT_PIECES_H

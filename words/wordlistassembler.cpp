@@ -19,8 +19,13 @@ void WordListAssembler::append(QStringView text)
         grow(std::max(2 * m_list.m_source.size(), m_used + text.size()));
     // Straight into room made beforehand: QString::append() would check and grow on every text.
     QChar *const at = m_characters + m_used;
-    if (!text.isEmpty())
+    // A word of a letter or two, the most of a listing, costs less than a call to memcpy would.
+    if (text.size() <= 2) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            at[i] = text[i];
+    } else {
         std::memcpy(static_cast<void *>(at), text.data(), size_t(text.size()) * sizeof(QChar));
+    }
     m_list.m_pieces.append(QStringView(at, text.size()));
     m_used += text.size();
 }

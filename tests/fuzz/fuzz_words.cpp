@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qlonglong i = 0; i <= count + 1; ++i)
         check(splitter.getProperty(FieldSplitterDispId::Field, i).toString() == fields.value(i - 1),
               "field i is the i-th blank-separated run, empty outside 1..count");
+    for (qlonglong i = count; i >= 1; --i)
+        check(splitter.getProperty(FieldSplitterDispId::Field, i).toString() == fields.value(i - 1),
+              "field i reads the same in any order");
 
     splitter.putProperty(FieldSplitterDispId::Separator, u";"_s);
     check(splitter.getProperty(FieldSplitterDispId::FieldCount).toLongLong()
