@@ -204,7 +204,5 @@ void MarkedTextPainter::paintMark(const QRectF &frame, const QString &label, con
     m_painter->drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setBrush(Qt::NoBrush);
-    m_painter->setPen(color);
-    m_painter->setFont(labelFont);
-    m_painter->drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, label);
+    MarkLabel::paint(m_painter, frame, label, color, labelFont);
 }
