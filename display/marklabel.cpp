@@ -145,6 +145,13 @@ int stepAt(const QFont &font, qreal scale, qsizetype count, qreal width, qreal h
     return k;
 }
 
+// The pixel nearest to x, on the toolkit's grid of 1/64 of a pixel first: a frame a long row
+// away lands a hair off its place, and must round as it would at the row's start.
+int toPixel(qreal x)
+{
+    return int(std::floor(std::round(x * 64) / 64 + 0.5));
+}
+
 } // namespace
 
 namespace MarkLabel {
@@ -185,8 +192,8 @@ void paint(QPainter *painter, const QRectF &frame, const QString &label, const Q
     const Size size = Size::step(
             stepAt(font, scale, label.size(), room.width() - 2 * inset, room.height() - 2 * inset));
     const int width = int(label.size()) * size.advance() - size.counter;
-    const int left = qRound(room.center().x() - width / 2.0);
-    const int top = qRound(room.center().y() - size.height() / 2.0);
+    const int left = toPixel(room.center().x() - width / 2.0);
+    const int top = toPixel(room.center().y() - size.height() / 2.0);
 
     painter->save();
     if (onPixels)
