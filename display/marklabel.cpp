@@ -186,11 +186,31 @@ void paint(QPainter *painter, const QRectF &frame, const QString &label, const Q
     const bool onPixels = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0
             && qFuzzyCompare(toDevice.m11(), toDevice.m22());
     const qreal scale = onPixels ? toDevice.m11() : 1.0;
-    const QRectF room = onPixels ? toDevice.mapRect(frame) : frame;
-    // Inside the frame's line, a pixel of the scale from its edge.
+    // Inside the frame's line, and a device pixel more from the glyphs at either end.
     const qreal inset = std::ceil(scale);
-    const Size size = Size::step(
-            stepAt(font, scale, label.size(), room.width() - 2 * inset, room.height() - 2 * inset));
+    // The line leaves at least a pixel above and below the frame: the frame may grow into it
+    // where the glyphs need the room, as a small font's line is barely taller than its capitals.
+    const qreal grow = 1.0;
+    const Size size
+            = Size::step(stepAt(font, scale, label.size(), frame.width() * scale - 2 * inset - 2,
+                                (frame.height() + 2 * grow) * scale - 2 * inset));
+    const qreal needed = (size.height() + 2 * inset + 2) / scale;
+    const qreal taller = qBound(0.0, (needed - frame.height()) / 2, grow);
+    const QRectF framed = frame.adjusted(0, -taller, 0, taller);
+
+    QColor edge = color;
+    edge.setAlphaF(0.55f);
+    QColor fill = color;
+    fill.setAlphaF(0.12f);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(edge, 1));
+    painter->setBrush(fill);
+    const qreal radius = framed.height() * 0.2;
+    painter->drawRoundedRect(framed.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter->restore();
+
+    const QRectF room = onPixels ? toDevice.mapRect(framed) : framed;
     const int width = int(label.size()) * size.advance() - size.counter;
     const int left = toPixel(room.center().x() - width / 2.0);
     const int top = toPixel(room.center().y() - size.height() / 2.0);

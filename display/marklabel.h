@@ -29,7 +29,9 @@ qreal padding(const QFont &font);
 qreal gap(const QFont &font);
 // The width a mark with label takes in a line of font.
 qreal width(const QFont &font, const QString &label);
-// Paints label, in color, centred in frame (which a mark of width(font, label) gets).
+// Paints the mark of label in color: its frame, where frame is (the room a mark of
+// width(font, label) gets inside its line, which may grow by a pixel above and below), and
+// the label centred in it.
 void paint(QPainter *painter, const QRectF &frame, const QString &label, const QColor &color,
            const QFont &font);
 
