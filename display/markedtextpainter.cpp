@@ -193,18 +193,5 @@ void MarkedTextPainter::paintMarks(const MarkedTextLayout &layout, const TextLin
 void MarkedTextPainter::paintMark(const QRectF &frame, const QString &label, const QColor &color,
                                   const QFont &labelFont) const
 {
-    QColor edge = color;
-    edge.setAlphaF(0.55f);
-    QColor fill = color;
-    fill.setAlphaF(0.12f);
-    m_painter->setRenderHint(QPainter::Antialiasing, true);
-    m_painter->setPen(QPen(edge, 1));
-    m_painter->setBrush(fill);
-    const qreal radius = frame.height() * 0.2;
-    m_painter->drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setBrush(Qt::NoBrush);
-    m_painter->setPen(color);
-    m_painter->setFont(labelFont);
-    m_painter->drawText(frame, Qt::AlignCenter | Qt::TextSingleLine, label);
+    MarkLabel::paint(m_painter, frame, label, color, labelFont);
 }
