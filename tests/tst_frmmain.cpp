@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
+#include "display/glyphcoverage.h"
+#include "display/markedtextlayout.h"
 #include "display/markedtextview.h"
 #include "window/frmmain.h"
 #include "windowdriver.h"
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +54,8 @@ private slots:
     void methodButtons();
     void positieLinesComeIntoView_data();
     void positieLinesComeIntoView();
+    void longRowsScrollToTheirEnd_data();
+    void longRowsScrollToTheirEnd();
     void joinBox_data();
     void joinBox();
     void longJoinFitsScreen();
@@ -742,6 +747,95 @@ bool hasInk(const QImage &image, const QColor &background)
 }
 
 } // namespace
+
+void tst_frmMain::longRowsScrollToTheirEnd_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("text");
+
+    const auto repeatedTo = [](const QString &unit, qsizetype length) {
+        return unit.repeated(length / unit.size() + 1).left(length);
+    };
+    const QString plain = repeatedTo(u"abcdefghij"_s, 3000);
+    const QString marked = repeatedTo(u"ab\t\u00A0"_s, 32767);
+    const QString markDense = repeatedTo(u"a\tb\u00A0c\u200Bd e\u00A0\tf\u200Bg "_s, 32767);
+    for (const char *button : {"cmdFunction", "cmdSplit", "cmdAwk"}) {
+        // Function's listing ends with an empty row, Split's with the piece after the last space.
+        QTest::addRow("%s, a row of 3,000", button) << QByteArray(button) << plain;
+        QTest::addRow("%s, a row of 32,767 with marks", button) << QByteArray(button) << marked;
+        QTest::addRow("%s, 32,767 dense with marks", button) << QByteArray(button) << markDense;
+        QTest::addRow("%s, a long row among short ones", button)
+                << QByteArray(button) << u"a b "_s + plain + u" c d"_s;
+    }
+}
+
+// However long a row, the list scrolls sideways to its last character, by the scroll bar, the
+// keys and the wheel, and gives it the room it paints in, so that nothing is cut short.
+void tst_frmMain::longRowsScrollToTheirEnd()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, text);
+
+    auto *list = child<QListView>("lstString");
+    child<QLineEdit>("txtString")->setText(text);
+    WindowDriver::press(window.get(), button.constData());
+
+    // The widest row as it is painted: its marked layout on one line, in the list's font.
+    const QFont font = list->font();
+    qreal widest = 0;
+    int widestRow = 0;
+    const QStringList rows = listItems();
+    for (int row = 0; row < rows.size(); ++row) {
+        MarkedTextLayout layout(rows.at(row), GlyphCoverage::marks(rows.at(row), font), font);
+        layout.layout(-1, -1);
+        if (layout.naturalWidth() > widest) {
+            widest = layout.naturalWidth();
+            widestRow = row;
+        }
+    }
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int needs = qCeil(widest) + 2 * margin;
+    QScrollBar *bar = list->horizontalScrollBar();
+    const int viewWidth = list->viewport()->width();
+    QTRY_VERIFY2(
+            bar->maximum() + viewWidth >= needs,
+            qPrintable(u"scrolls to %1 of %2 px"_s.arg(bar->maximum() + viewWidth).arg(needs)));
+    // Not far beyond it either: the estimate of the widest row is close to what is painted.
+    const int slack = 2 * list->fontMetrics().averageCharWidth() + 2;
+    QVERIFY2(bar->maximum() + viewWidth <= qMax(needs + slack, viewWidth),
+             qPrintable(u"scrolls to %1 for %2 px"_s.arg(bar->maximum() + viewWidth).arg(needs)));
+
+    // Scrolled to the end, the widest row has its room and its last characters are painted.
+    const QModelIndex index = list->model()->index(widestRow, 0);
+    list->scrollTo(index);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const QRect rect = list->visualRect(index);
+    QVERIFY2(rect.width() >= needs, qPrintable(u"%1 of %2 px"_s.arg(rect.width()).arg(needs)));
+    const int end = rect.left() + margin + qCeil(widest);
+    QVERIFY2(end > 0 && end <= viewWidth, qPrintable(u"ends at %1"_s.arg(end)));
+    const int tail = 3 * list->fontMetrics().averageCharWidth();
+    QVERIFY(hasInk(
+            list->viewport()->grab(QRect(end - tail, rect.top(), tail, rect.height())).toImage(),
+            list->palette().color(QPalette::Base)));
+
+    // The keys and the wheel with Shift step along it, and back.
+    if (needs <= viewWidth)
+        return;
+    list->setFocus();
+    bar->setValue(0);
+    QTest::keyClick(list, Qt::Key_Right);
+    const int step = bar->value();
+    QVERIFY2(step > 0 && step < viewWidth, qPrintable(QString::number(step)));
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(bar->value(), 0);
+    const QPoint at = list->viewport()->rect().center();
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list->viewport(), &wheel);
+    QVERIFY2(bar->value() > 0 && bar->value() < viewWidth,
+             qPrintable(QString::number(bar->value())));
+}
 
 void tst_frmMain::everyTextShows_data()
 {

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: MIT
+#include "resultrowdelegate.h"
+
+#include "window/resultlistview.h"
+
+ResultRowDelegate::ResultRowDelegate(ResultListView *view)
+    : MarkedItemDelegate(view)
+    , m_view(view)
+{ }
+
+void ResultRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    // The row's own layout, which painting it lays out anyway.
+    const int needs = MarkedItemDelegate::sizeHint(option, index).width();
+    if (needs <= option.rect.width()) {
+        MarkedItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem wider = option;
+    if (option.direction == Qt::RightToLeft)
+        wider.rect.setLeft(option.rect.right() + 1 - needs);
+    else
+        wider.rect.setWidth(needs);
+    MarkedItemDelegate::paint(painter, wider, index);
+    m_view->widenTo(needs);
+}
+
+QSize ResultRowDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    const QSize own = MarkedItemDelegate::sizeHint(option, index);
+    return {qMax(own.width(), m_view->widestRow()), own.height()};
+}
