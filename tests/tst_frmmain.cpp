@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -47,6 +48,9 @@ private slots:
     void enterStartsNothing();
     void inputBeyondLimitIsTold_data();
     void inputBeyondLimitIsTold();
+    void cutKeepsWholeCharacters_data();
+    void cutKeepsWholeCharacters();
+    void undoGoesStepsBack();
     void cutNoteReadableAtTheLine_data();
     void cutNoteReadableAtTheLine();
     void clearEmptiesListOnly();
@@ -478,6 +482,151 @@ double textContrast(const QImage &image)
 }
 
 } // namespace
+
+namespace {
+// The ways in that can offer more than one character at once.
+enum WayIn { PasteKeys, PasteMenu, InputMethod, DropIn, TypeKey };
+} // namespace
+
+void tst_frmMain::cutKeepsWholeCharacters_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("told");
+
+    const QString noneOf2 = u"None of these 2 characters fit: this line holds at most 32,767 "
+                            "characters, and nothing was added."_s;
+    const QString firstOf2 = u"Only the first 1 of these 2 characters fit: this line holds at "
+                             "most 32,767 characters."_s;
+    const QString emoji = u"\U0001F600b"_s;
+    const QString flags = u"\U0001F1F3\U0001F1F1\U0001F1E7\U0001F1EA"_s;
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467x"_s;
+    const QString accented = u"e\u0301\u0302x"_s;
+    QTest::newRow("emoji, Ctrl+V") << 1 << emoji << int(PasteKeys) << QString() << noneOf2;
+    QTest::newRow("emoji, menu") << 1 << emoji << int(PasteMenu) << QString() << noneOf2;
+    QTest::newRow("emoji, input method") << 1 << emoji << int(InputMethod) << QString() << noneOf2;
+    QTest::newRow("emoji, drop") << 1 << emoji << int(DropIn) << QString() << noneOf2;
+    QTest::newRow("emoji, typed")
+            << 1 << u"\U0001F600"_s << int(TypeKey) << QString()
+            << u"This character does not fit: this line holds at most 32,767 characters, and "
+               "nothing was added."_s;
+    QTest::newRow("flag in half") << 3 << flags << int(PasteKeys) << QString() << noneOf2;
+    QTest::newRow("one flag of two")
+            << 6 << flags << int(PasteKeys) << u"\U0001F1F3\U0001F1F1"_s << firstOf2;
+    QTest::newRow("joined family") << 7 << family << int(InputMethod) << QString() << noneOf2;
+    QTest::newRow("a letter and its marks")
+            << 2 << accented << int(PasteKeys) << QString() << noneOf2;
+    QTest::newRow("the letter and its marks whole")
+            << 3 << accented << int(DropIn) << u"e\u0301\u0302"_s << firstOf2;
+}
+
+// Cut at the line's limit, what is kept ends with a whole character, as a person sees it, and the
+// note counts such characters, however the text comes in.
+void tst_frmMain::cutKeepsWholeCharacters()
+{
+    QFETCH(int, room);
+    QFETCH(QString, offered);
+    QFETCH(int, way);
+    QFETCH(QString, kept);
+    QFETCH(QString, told);
+
+    auto *line = child<QLineEdit>("txtString");
+    line->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString start = QString(line->maxLength() - room, u'a');
+    line->setText(start);
+    line->setFocus();
+    line->end(false);
+    QGuiApplication::clipboard()->setText(offered);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), offered);
+    switch (WayIn(way)) {
+    case PasteKeys:
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteMenu: {
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                               line->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(line, &open);
+        QMenu *menu = line->findChild<QMenu *>();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_P);
+        break;
+    }
+    case InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(offered);
+        QApplication::sendEvent(line, &commit);
+        break;
+    }
+    case DropIn: {
+        QMimeData data;
+        data.setText(offered);
+        const QPoint at(line->width() - 4, line->height() / 2);
+        // As a drag brings it: in, over the line, then dropped.
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(line, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(line, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(line, &drop);
+        break;
+    }
+    case TypeKey: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, offered);
+        QApplication::sendEvent(line, &press);
+        break;
+    }
+    }
+    // A drop puts it where it lands, among the a's.
+    QCOMPARE(line->text().size(), start.size() + kept.size());
+    QCOMPARE(QString(line->text()).remove(u'a'), kept);
+    QTRY_VERIFY(visibleToolTip());
+    QCOMPARE(visibleToolTip()->text(), told);
+}
+
+// Undo and redo go back and forth by whole steps, with the keys and with the context menu, also
+// after pastes of the longest text the line holds.
+void tst_frmMain::undoGoesStepsBack()
+{
+    auto *line = child<QLineEdit>("txtString");
+    line->clear();
+    line->setFocus();
+    const QString longest(line->maxLength(), u'x');
+    const QStringList pasted{u"one"_s, longest, u"two"_s, longest, u"three"_s};
+    for (const QString &text : pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(line->text(), text);
+    }
+    QTest::keyClicks(line, u" and four"_s);
+    QCOMPARE(line->text(), u"three and four"_s);
+    // The typing is one step, as in any line edit.
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), u"three"_s);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), longest);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), u"two"_s);
+    QTest::keySequence(line, QKeySequence::Redo);
+    QCOMPARE(line->text(), longest);
+
+    // The menu's Undo, picked as a keyboard user picks it.
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                           line->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(line, &open);
+    QMenu *menu = line->findChild<QMenu *>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_U);
+    QTRY_COMPARE(line->text(), u"two"_s);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), u"one"_s);
+}
 
 void tst_frmMain::cutNoteReadableAtTheLine_data()
 {
