@@ -292,8 +292,12 @@ void TextLine::recordEdit()
     m_redo.clear();
     m_typing = typing;
     m_stepEvent = m_input ? m_events : 0;
-    m_state = current();
-    if (!std::exchange(m_forgetQueued, true))
+    // The line edit records each character put in or taken out: about this many.
+    const State now = current();
+    m_toolkitRecords += qAbs(now.text.size() - m_state.text.size())
+            + qAbs(m_state.anchor - m_state.cursor) + 1;
+    m_state = now;
+    if (m_toolkitRecords >= ToolkitRecords && !std::exchange(m_forgetQueued, true))
         QMetaObject::invokeMethod(this, &TextLine::forgetToolkitHistory, Qt::QueuedConnection);
 }
 
@@ -309,12 +313,14 @@ void TextLine::noteTextChanged()
 }
 
 // The line edit keeps a record of every character inserted or removed, for ever; setting its
-// text lets go of them. Not while an input method composes, which setting the text would end.
+// text lets go of them. Not while an input method composes, which setting the text would end,
+// and not after every key: setting the text also tells a screen reader that all of it changed.
 void TextLine::forgetToolkitHistory()
 {
     m_forgetQueued = false;
-    if (m_composing || !QLineEdit::isUndoAvailable())
+    if (m_composing)
         return;
+    m_toolkitRecords = 0;
     const State now = current();
     const bool typing = m_typing;
     const quint64 stepEvent = m_stepEvent;

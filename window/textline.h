@@ -23,7 +23,7 @@ QT_END_NAMESPACE
 // Undo and redo (the keys, the context menu) go back and forth through a bounded number of
 // steps, each a whole state of the line, so that many long pastes in a row keep what the line
 // remembers bounded; the line edit's own history, a record for every character ever inserted,
-// is let go of after each step.
+// is let go of whenever it has grown long.
 class TextLine : public QLineEdit
 {
     Q_OBJECT
@@ -84,6 +84,10 @@ private:
     bool m_applying = false;  // the line is being set to a state of the history
     bool m_composing = false; // an input method is composing
     bool m_forgetQueued = false;
+    qsizetype m_toolkitRecords = 0; // what the line edit recorded since it last let go
+    // How many records the line edit keeps at most before it lets go of them: a few pages of
+    // typing, and any long paste at once.
+    static constexpr qsizetype ToolkitRecords = 4096;
 };
 
 #endif // TARVOLIN_WINDOW_TEXTLINE_H
