@@ -14,7 +14,10 @@
 #include <QStyleOptionFocusRect>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 ResultListView::ResultListView(QWidget *parent)
     : QListView(parent)
@@ -43,6 +46,11 @@ void ResultListView::widenTo(int width)
         return;
     m_widest = width;
     scheduleDelayedItemsLayout();
+}
+
+int ResultListView::mostNeeded(qsizetype length) const
+{
+    return int(std::ceil(qreal(length) * m_widestUnit)) + m_margins;
 }
 
 void ResultListView::measureAll()
@@ -74,6 +82,21 @@ void ResultListView::measureRows(int first, int last)
         const QStyle *style = this->style();
         // As the rows' painter keeps them (MarkedItemDelegate).
         m_margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        // The most a code unit can take: a glyph of the font, one of a fallback font (an emoji,
+        // an ideograph) or a mark with a long label. A wider one (a ligature of a whole phrase)
+        // widens the list when it is painted.
+        const QFontMetricsF metrics(font());
+        m_widestUnit = std::max({metrics.maxWidth(), 2 * metrics.height(),
+                                 MarkedTextLayout::markWidth(font(), u"WWWWWWWW"_s)});
+    }
+    // Rows too short to reach past the list's width, however wide their characters, need not be
+    // measured one by one: a listing of thousands of short words stays as quick as it was.
+    qsizetype longest = 0;
+    for (int row = first; row <= last; ++row)
+        longest = qMax(longest, m_rows->row(row).size());
+    if (mostNeeded(longest) <= viewport()->width()) {
+        widenTo(mostNeeded(longest));
+        return;
     }
     qreal widest = 0;
     for (int row = first; row <= last; ++row) {

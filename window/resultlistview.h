@@ -34,6 +34,8 @@ public:
     int widestRow() const { return m_widest; }
     // A row needs width: the list becomes at least that wide.
     void widenTo(int width);
+    // The most a row of length code units can need, its margins included.
+    int mostNeeded(qsizetype length) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,6 +52,7 @@ private:
     ResultListModel *m_rows = nullptr;
     int m_widest = 0;
     int m_margins = 0;                 // what a row has beside its text
+    qreal m_widestUnit = 0;            // the most a code unit of a row can take
     std::vector<float> m_unitAdvances; // by UTF-16 code unit, for the list's font; < 0: not known
     QHash<char32_t, qreal> m_otherAdvances; // outside the BMP, and lone surrogates
 };

@@ -12,9 +12,15 @@ ResultRowDelegate::ResultRowDelegate(ResultListView *view)
 void ResultRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const
 {
-    // The row's own layout, which painting it lays out anyway.
+    // The row's own layout, which painting it lays out anyway; unless the row is too short to
+    // need more than it has.
+    const int has = option.rect.width();
+    if (m_view->mostNeeded(index.data().toString().size()) <= has) {
+        MarkedItemDelegate::paint(painter, option, index);
+        return;
+    }
     const int needs = MarkedItemDelegate::sizeHint(option, index).width();
-    if (needs <= option.rect.width()) {
+    if (needs <= has) {
         MarkedItemDelegate::paint(painter, option, index);
         return;
     }
