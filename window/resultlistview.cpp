@@ -53,9 +53,15 @@ int ResultListView::mostNeeded(qsizetype length) const
     return int(std::ceil(qreal(length) * m_widestUnit)) + m_margins;
 }
 
+qsizetype ResultListView::rowLength(int row) const
+{
+    return m_rows && row >= 0 && row < m_rows->rowCount() ? m_rows->row(row).size() : 0;
+}
+
 void ResultListView::measureAll()
 {
     m_widest = 0;
+    m_paintedWidths.clear();
     if (m_rows && m_rows->rowCount() > 0)
         measureRows(0, m_rows->rowCount() - 1);
 }

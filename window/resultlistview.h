@@ -36,6 +36,11 @@ public:
     void widenTo(int width);
     // The most a row of length code units can need, its margins included.
     int mostNeeded(qsizetype length) const;
+    // The number of code units of a row.
+    qsizetype rowLength(int row) const;
+    // The width a row was found to need when it was painted, or -1; kept until the rows change.
+    int paintedWidth(int row) const { return m_paintedWidths.value(row, -1); }
+    void setPaintedWidth(int row, int width) { m_paintedWidths.insert(row, width); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -55,6 +60,7 @@ private:
     qreal m_widestUnit = 0;            // the most a code unit of a row can take
     std::vector<float> m_unitAdvances; // by UTF-16 code unit, for the list's font; < 0: not known
     QHash<char32_t, qreal> m_otherAdvances; // outside the BMP, and lone surrogates
+    QHash<int, int> m_paintedWidths;        // by row
 };
 
 #endif // TARVOLIN_WINDOW_RESULTLISTVIEW_H

@@ -13,13 +13,13 @@ void ResultRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
                               const QModelIndex &index) const
 {
     // The row's own layout, which painting it lays out anyway; unless the row is too short to
-    // need more than it has.
+    // need more than it has, or was measured when it was painted before.
     const int has = option.rect.width();
-    if (m_view->mostNeeded(index.data().toString().size()) <= has) {
-        MarkedItemDelegate::paint(painter, option, index);
-        return;
+    int needs = m_view->paintedWidth(index.row());
+    if (needs < 0 && m_view->mostNeeded(m_view->rowLength(index.row())) > has) {
+        needs = MarkedItemDelegate::sizeHint(option, index).width();
+        m_view->setPaintedWidth(index.row(), needs);
     }
-    const int needs = MarkedItemDelegate::sizeHint(option, index).width();
     if (needs <= has) {
         MarkedItemDelegate::paint(painter, option, index);
         return;
