@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
 // The display of texts dense with marks, as a person meets it: the Join box opened,
-// laid out and painted; one long piece listed by the real window; one step of the list's
+// laid out and painted; one long piece, and many, listed by the real window; one step of the list's
 // horizontal scroll bar along that piece; and a repaint of its row. Each at four lengths, so
 // that bench/run can tell how the time grows.
 #include "benchtexts.h"
@@ -164,6 +164,7 @@ BENCHMARK_CAPTURE(joinBox, plain, BenchTexts::plainWords)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(longPiece, split, BenchTexts::markedPiece, "cmdSplit")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, function, BenchTexts::markedPiece, "cmdFunction")->Apply(listings);
+BENCHMARK_CAPTURE(longPiece, manyRows, BenchTexts::longMarkedPieces, "cmdSplit")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, rtlSplit, BenchTexts::markedRightToLeftPiece, "cmdSplit")
         ->Apply(listings);
 BENCHMARK_CAPTURE(scrollStep, piece, BenchTexts::markedPiece)->Apply(lengths);

@@ -46,6 +46,12 @@ inline QString markedPiece(qsizetype length)
     return repeatedTo(u"ab\t\u00A0"_s, length);
 }
 
+// Many long pieces full of marks: 'ab<TAB><NBSP>' 75 times, then a space, over and over.
+inline QString longMarkedPieces(qsizetype length)
+{
+    return repeatedTo(u"ab\t\u00A0"_s.repeated(75) + u' ', length);
+}
+
 // The same piece in right-to-left letters, which the bidirectional rules lay out whole.
 inline QString markedRightToLeftPiece(qsizetype length)
 {

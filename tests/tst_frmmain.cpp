@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
+#include "display/glyphcoverage.h"
+#include "display/markedtextlayout.h"
 #include "display/markedtextview.h"
 #include "window/frmmain.h"
 #include "windowdriver.h"
@@ -12,7 +14,9 @@
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +48,9 @@ private slots:
     void enterStartsNothing();
     void inputBeyondLimitIsTold_data();
     void inputBeyondLimitIsTold();
+    void cutKeepsWholeCharacters_data();
+    void cutKeepsWholeCharacters();
+    void undoGoesStepsBack();
     void cutNoteReadableAtTheLine_data();
     void cutNoteReadableAtTheLine();
     void clearEmptiesListOnly();
@@ -51,6 +58,8 @@ private slots:
     void methodButtons();
     void positieLinesComeIntoView_data();
     void positieLinesComeIntoView();
+    void longRowsScrollToTheirEnd_data();
+    void longRowsScrollToTheirEnd();
     void joinBox_data();
     void joinBox();
     void longJoinFitsScreen();
@@ -475,6 +484,151 @@ double textContrast(const QImage &image)
 
 } // namespace
 
+namespace {
+// The ways in that can offer more than one character at once.
+enum WayIn { PasteKeys, PasteMenu, InputMethod, DropIn, TypeKey };
+} // namespace
+
+void tst_frmMain::cutKeepsWholeCharacters_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("told");
+
+    const QString noneOf2 = u"None of these 2 characters fit: this line holds at most 32,767 "
+                            "characters, and nothing was added."_s;
+    const QString firstOf2 = u"Only the first 1 of these 2 characters fit: this line holds at "
+                             "most 32,767 characters."_s;
+    const QString emoji = u"\U0001F600b"_s;
+    const QString flags = u"\U0001F1F3\U0001F1F1\U0001F1E7\U0001F1EA"_s;
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467x"_s;
+    const QString accented = u"e\u0301\u0302x"_s;
+    QTest::newRow("emoji, Ctrl+V") << 1 << emoji << int(PasteKeys) << QString() << noneOf2;
+    QTest::newRow("emoji, menu") << 1 << emoji << int(PasteMenu) << QString() << noneOf2;
+    QTest::newRow("emoji, input method") << 1 << emoji << int(InputMethod) << QString() << noneOf2;
+    QTest::newRow("emoji, drop") << 1 << emoji << int(DropIn) << QString() << noneOf2;
+    QTest::newRow("emoji, typed")
+            << 1 << u"\U0001F600"_s << int(TypeKey) << QString()
+            << u"This character does not fit: this line holds at most 32,767 characters, and "
+               "nothing was added."_s;
+    QTest::newRow("flag in half") << 3 << flags << int(PasteKeys) << QString() << noneOf2;
+    QTest::newRow("one flag of two")
+            << 6 << flags << int(PasteKeys) << u"\U0001F1F3\U0001F1F1"_s << firstOf2;
+    QTest::newRow("joined family") << 7 << family << int(InputMethod) << QString() << noneOf2;
+    QTest::newRow("a letter and its marks")
+            << 2 << accented << int(PasteKeys) << QString() << noneOf2;
+    QTest::newRow("the letter and its marks whole")
+            << 3 << accented << int(DropIn) << u"e\u0301\u0302"_s << firstOf2;
+}
+
+// Cut at the line's limit, what is kept ends with a whole character, as a person sees it, and the
+// note counts such characters, however the text comes in.
+void tst_frmMain::cutKeepsWholeCharacters()
+{
+    QFETCH(int, room);
+    QFETCH(QString, offered);
+    QFETCH(int, way);
+    QFETCH(QString, kept);
+    QFETCH(QString, told);
+
+    auto *line = child<QLineEdit>("txtString");
+    line->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString start = QString(line->maxLength() - room, u'a');
+    line->setText(start);
+    line->setFocus();
+    line->end(false);
+    QGuiApplication::clipboard()->setText(offered);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), offered);
+    switch (WayIn(way)) {
+    case PasteKeys:
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case PasteMenu: {
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                               line->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(line, &open);
+        QMenu *menu = line->findChild<QMenu *>();
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key_P);
+        break;
+    }
+    case InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(offered);
+        QApplication::sendEvent(line, &commit);
+        break;
+    }
+    case DropIn: {
+        QMimeData data;
+        data.setText(offered);
+        const QPoint at(line->width() - 4, line->height() / 2);
+        // As a drag brings it: in, over the line, then dropped.
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(line, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(line, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(line, &drop);
+        break;
+    }
+    case TypeKey: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, offered);
+        QApplication::sendEvent(line, &press);
+        break;
+    }
+    }
+    // A drop puts it where it lands, among the a's.
+    QCOMPARE(line->text().size(), start.size() + kept.size());
+    QCOMPARE(QString(line->text()).remove(u'a'), kept);
+    QTRY_VERIFY(visibleToolTip());
+    QCOMPARE(visibleToolTip()->text(), told);
+}
+
+// Undo and redo go back and forth by whole steps, with the keys and with the context menu, also
+// after pastes of the longest text the line holds.
+void tst_frmMain::undoGoesStepsBack()
+{
+    auto *line = child<QLineEdit>("txtString");
+    line->clear();
+    line->setFocus();
+    const QString longest(line->maxLength(), u'x');
+    const QStringList pasted{u"one"_s, longest, u"two"_s, longest, u"three"_s};
+    for (const QString &text : pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(line->text(), text);
+    }
+    QTest::keyClicks(line, u" and four"_s);
+    QCOMPARE(line->text(), u"three and four"_s);
+    // The typing is one step, as in any line edit.
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), u"three"_s);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), longest);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), u"two"_s);
+    QTest::keySequence(line, QKeySequence::Redo);
+    QCOMPARE(line->text(), longest);
+
+    // The menu's Undo, picked as a keyboard user picks it.
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                           line->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(line, &open);
+    QMenu *menu = line->findChild<QMenu *>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_U);
+    QTRY_COMPARE(line->text(), u"two"_s);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QTest::keySequence(line, QKeySequence::Undo);
+    QCOMPARE(line->text(), u"one"_s);
+}
+
 void tst_frmMain::cutNoteReadableAtTheLine_data()
 {
     QTest::addColumn<QPoint>("corner"); // the screen's corner the window is moved to, or (0, 0)
@@ -744,6 +898,95 @@ bool hasInk(const QImage &image, const QColor &background)
 }
 
 } // namespace
+
+void tst_frmMain::longRowsScrollToTheirEnd_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("text");
+
+    const auto repeatedTo = [](const QString &unit, qsizetype length) {
+        return unit.repeated(length / unit.size() + 1).left(length);
+    };
+    const QString plain = repeatedTo(u"abcdefghij"_s, 3000);
+    const QString marked = repeatedTo(u"ab\t\u00A0"_s, 32767);
+    const QString markDense = repeatedTo(u"a\tb\u00A0c\u200Bd e\u00A0\tf\u200Bg "_s, 32767);
+    for (const char *button : {"cmdFunction", "cmdSplit", "cmdAwk"}) {
+        // Function's listing ends with an empty row, Split's with the piece after the last space.
+        QTest::addRow("%s, a row of 3,000", button) << QByteArray(button) << plain;
+        QTest::addRow("%s, a row of 32,767 with marks", button) << QByteArray(button) << marked;
+        QTest::addRow("%s, 32,767 dense with marks", button) << QByteArray(button) << markDense;
+        QTest::addRow("%s, a long row among short ones", button)
+                << QByteArray(button) << u"a b "_s + plain + u" c d"_s;
+    }
+}
+
+// However long a row, the list scrolls sideways to its last character, by the scroll bar, the
+// keys and the wheel, and gives it the room it paints in, so that nothing is cut short.
+void tst_frmMain::longRowsScrollToTheirEnd()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, text);
+
+    auto *list = child<QListView>("lstString");
+    child<QLineEdit>("txtString")->setText(text);
+    WindowDriver::press(window.get(), button.constData());
+
+    // The widest row as it is painted: its marked layout on one line, in the list's font.
+    const QFont font = list->font();
+    qreal widest = 0;
+    int widestRow = 0;
+    const QStringList rows = listItems();
+    for (int row = 0; row < rows.size(); ++row) {
+        MarkedTextLayout layout(rows.at(row), GlyphCoverage::marks(rows.at(row), font), font);
+        layout.layout(-1, -1);
+        if (layout.naturalWidth() > widest) {
+            widest = layout.naturalWidth();
+            widestRow = row;
+        }
+    }
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int needs = qCeil(widest) + 2 * margin;
+    QScrollBar *bar = list->horizontalScrollBar();
+    const int viewWidth = list->viewport()->width();
+    QTRY_VERIFY2(
+            bar->maximum() + viewWidth >= needs,
+            qPrintable(u"scrolls to %1 of %2 px"_s.arg(bar->maximum() + viewWidth).arg(needs)));
+    // Not far beyond it either: the estimate of the widest row is close to what is painted.
+    const int slack = 2 * list->fontMetrics().averageCharWidth() + 2;
+    QVERIFY2(bar->maximum() + viewWidth <= qMax(needs + slack, viewWidth),
+             qPrintable(u"scrolls to %1 for %2 px"_s.arg(bar->maximum() + viewWidth).arg(needs)));
+
+    // Scrolled to the end, the widest row has its room and its last characters are painted.
+    const QModelIndex index = list->model()->index(widestRow, 0);
+    list->scrollTo(index);
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const QRect rect = list->visualRect(index);
+    QVERIFY2(rect.width() >= needs, qPrintable(u"%1 of %2 px"_s.arg(rect.width()).arg(needs)));
+    const int end = rect.left() + margin + qCeil(widest);
+    QVERIFY2(end > 0 && end <= viewWidth, qPrintable(u"ends at %1"_s.arg(end)));
+    const int tail = 3 * list->fontMetrics().averageCharWidth();
+    QVERIFY(hasInk(
+            list->viewport()->grab(QRect(end - tail, rect.top(), tail, rect.height())).toImage(),
+            list->palette().color(QPalette::Base)));
+
+    // The keys and the wheel with Shift step along it, and back.
+    if (needs <= viewWidth)
+        return;
+    list->setFocus();
+    bar->setValue(0);
+    QTest::keyClick(list, Qt::Key_Right);
+    const int step = bar->value();
+    QVERIFY2(step > 0 && step < viewWidth, qPrintable(QString::number(step)));
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(bar->value(), 0);
+    const QPoint at = list->viewport()->rect().center();
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list->viewport(), &wheel);
+    QVERIFY2(bar->value() > 0 && bar->value() < viewWidth,
+             qPrintable(QString::number(bar->value())));
+}
 
 void tst_frmMain::everyTextShows_data()
 {

@@ -25,6 +25,8 @@ private slots:
     void messages();
     void compactOrScrolling_data();
     void compactOrScrolling();
+    void fixedSize_data();
+    void fixedSize();
     void marks_data();
     void marks();
     void piecesOnOneLineInTheirOrder_data();
@@ -250,6 +252,41 @@ void tst_JoinBox::compactOrScrolling()
     });
 }
 
+void tst_JoinBox::fixedSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << u"x y z"_s;
+    QTest::newRow("long-wraps") << sentenceOfLength(2000);
+    QTest::newRow("longest-scrolls") << sentenceOfLength(32767);
+}
+
+// As the toolkit's message box, the box has a fixed size, so that the window manager offers
+// neither resize nor maximize: made smaller, it would hide part of the message.
+void tst_JoinBox::fixedSize()
+{
+    QFETCH(QString, text);
+    withJoinBox(text, [](QWidget *box) {
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+        QCOMPARE(box->size(), box->minimumSize());
+        if (QGuiApplication::platformName() != u"xcb"_s)
+            return;
+        // What the window manager offers, once it has said what it offers.
+        QString offered;
+        const auto read = [&offered, box] {
+            QProcess xprop;
+            xprop.start(u"xprop"_s,
+                        {u"-id"_s, QString::number(box->winId()), u"_NET_WM_ALLOWED_ACTIONS"_s});
+            if (!xprop.waitForFinished(WindowDriver::windowTimeout))
+                return false;
+            offered = QString::fromUtf8(xprop.readAllStandardOutput());
+            return offered.contains(u"_NET_WM_ACTION_CLOSE"_s);
+        };
+        QVERIFY2(QTest::qWaitFor(read, WindowDriver::windowTimeout), qPrintable(offered));
+        QVERIFY2(!offered.contains(u"_NET_WM_ACTION_RESIZE"_s), qPrintable(offered));
+        QVERIFY2(!offered.contains(u"_NET_WM_ACTION_MAXIMIZE"_s), qPrintable(offered));
+    });
+}
+
 void tst_JoinBox::marks_data()
 {
     addMarkTable();
@@ -401,7 +438,7 @@ void tst_JoinBox::copyIsExact()
 }
 
 namespace {
-enum Gesture { Drag, DoubleClick, TripleClick, ShiftRight, SelectAllKeys };
+enum Gesture { Drag, DoubleClick, TripleClick, ShiftRight, SelectAllKeys, SelectAllAtOnce };
 
 // Whether the selection's colour is painted in box of image.
 bool highlighted(const QImage &image, const QRect &box, QRgb highlight)
@@ -427,6 +464,7 @@ void tst_JoinBox::selectionGestures_data()
     QTest::newRow("triple-click-all") << int(TripleClick) << u"ab\u00A0cd;ef;gh"_s;
     QTest::newRow("shift-right") << int(ShiftRight) << u"ab\u00A0"_s;
     QTest::newRow("ctrl-a") << int(SelectAllKeys) << u"ab\u00A0cd;ef;gh"_s;
+    QTest::newRow("ctrl-a-as-the-box-opens") << int(SelectAllAtOnce) << u"ab\u00A0cd;ef;gh"_s;
 }
 
 // What a person does to select in the message selects what they meant: it is painted selected,
@@ -474,6 +512,11 @@ void tst_JoinBox::selectionGestures()
         case SelectAllKeys:
             QTest::mouseClick(view, Qt::LeftButton, {}, at(7));
             QTest::keySequence(view, QKeySequence::SelectAll);
+            break;
+        case SelectAllAtOnce:
+            // The focus is on OK when the box opens.
+            QVERIFY(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
             break;
         }
         got = view->selectedText();

@@ -5,8 +5,8 @@
 #include "commands/awkcommands.h"
 #include "commands/functioncommands.h"
 #include "commands/splitcommands.h"
-#include "display/markeditemdelegate.h"
 #include "fieldsplitter/fieldsplitter.h"
+#include "resultrowdelegate.h"
 #include "window/joinbox.h"
 #include "window/resultlistmodel.h"
 #include "window/resultlistview.h"
@@ -89,9 +89,10 @@ frmMain::frmMain(QWidget *parent)
     lstString->setObjectName(u"lstString"_s);
     lstString->setGeometry(px(120), px(600), px(2895), px(4155));
     lstString->setModel(m_lstStringItems);
-    lstString->setItemDelegate(new MarkedItemDelegate(lstString));
+    lstString->setItemDelegate(new ResultRowDelegate(lstString));
     lstString->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Every row is one line of text: uniform rows keep long listings fast to lay out and scroll.
+    // Every row is one line of text: uniform rows keep long listings fast to lay out and scroll;
+    // each row is as wide as the widest (ResultRowDelegate).
     lstString->setUniformItemSizes(true);
 
     lblheader1->setObjectName(u"lblheader1"_s);

@@ -96,7 +96,9 @@ QString JoinBox::message() const
 
 // As wide as the message on one line, the title or the button need, up to a comfortable line
 // within the screen. A message that fits on that line stands as a label would; a longer one
-// wraps in a frame of its own, which scrolls past the height the screen allows.
+// wraps in a frame of its own, which scrolls past the height the screen allows. The size is
+// fixed, as the toolkit's message box has it, so no window manager offers to resize or maximize
+// the box: a box made smaller than its text would hide some of it.
 void JoinBox::fitToScreen(const QString &title)
 {
     ensurePolished();
@@ -119,8 +121,8 @@ void JoinBox::fitToScreen(const QString &title)
         m_scroller->setBackgroundRole(QPalette::Window);
         // Not the scroll area's own minimum, which makes room for scroll bars it never shows.
         m_scroller->setMinimumSize(oneLine - aroundWidth, height);
-        resize(std::max({oneLine, titleNeeds, m_buttons->sizeHint().width() + aroundWidth}),
-               height + aroundHeight);
+        setFixedSize(std::max({oneLine, titleNeeds, m_buttons->sizeHint().width() + aroundWidth}),
+                     height + aroundHeight);
         return;
     }
 
@@ -135,15 +137,20 @@ void JoinBox::fitToScreen(const QString &title)
         m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         viewWidth -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
     }
-    resize(lineLimit, qMin(m_view->heightForWidth(viewWidth) + frame + aroundHeight, maxHeight));
+    setFixedSize(lineLimit,
+                 qMin(m_view->heightForWidth(viewWidth) + frame + aroundHeight, maxHeight));
 }
 
 void JoinBox::keyPressEvent(QKeyEvent *event)
 {
-    // Whichever part has the focus, Ctrl+C copies the message (the view takes it itself when it
-    // has the focus).
+    // Whichever part has the focus, Ctrl+C copies the message and Ctrl+A selects all of it (the
+    // view takes them itself when it has the focus).
     if (event->matches(QKeySequence::Copy)) {
         m_view->copy();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        m_view->selectAll();
         return;
     }
     QDialog::keyPressEvent(event);

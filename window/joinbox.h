@@ -16,11 +16,12 @@ class MarkedTextView;
 // The modal box that shows the pieces of a Join, joined by their separator, with one OK button
 // and no icon. The message is plain text shown whole: on one line in a compact box when it fits
 // within a comfortable width, else wrapped, and scrolling when it is taller than the screen
-// allows. The box is wide enough for its title and stays within the screen.
+// allows. The box is wide enough for its title, stays within the screen and has a fixed size,
+// as a message box has.
 //
 // Ctrl+C copies the message's own characters (the selected ones, or all of them when nothing is
-// selected) wherever the focus is. To a screen reader the box is an alert whose description is
-// the message, announced when the box opens.
+// selected) and Ctrl+A selects all of it, wherever the focus is. To a screen reader the box is an
+// alert whose description is the message, announced when the box opens.
 class JoinBox : public QDialog
 {
     Q_OBJECT

@@ -24,6 +24,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The text of a row, valid until the rows change.
+    QStringView row(int row) const { return m_rows.at(row); }
+
     void append(const Words::WordList &items);
     void clear();
 

@@ -67,5 +67,13 @@
         <source>This line is full: it holds at most %1 characters, and nothing was added.</source>
         <translation>Deze regel is vol: hij bevat hoogstens %1 tekens, en er is niets toegevoegd.</translation>
     </message>
+    <message>
+        <source>This character does not fit: this line holds at most %1 characters, and nothing was added.</source>
+        <translation>Dit teken past er niet in: deze regel bevat hoogstens %1 tekens, en er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>None of these %1 characters fit: this line holds at most %2 characters, and nothing was added.</source>
+        <translation>Geen van deze %1 tekens past erin: deze regel bevat hoogstens %2 tekens, en er is niets toegevoegd.</translation>
+    </message>
 </context>
 </TS>
