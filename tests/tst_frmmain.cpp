@@ -540,7 +540,8 @@ void tst_frmMain::cutKeepsWholeCharacters()
     line->setFocus();
     line->end(false);
     QGuiApplication::clipboard()->setText(offered);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(), offered);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), offered,
+                              WindowDriver::windowTimeout);
     switch (WayIn(way)) {
     case PasteKeys:
         QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
@@ -551,7 +552,7 @@ void tst_frmMain::cutKeepsWholeCharacters()
         QApplication::sendEvent(line, &open);
         QMenu *menu = line->findChild<QMenu *>();
         QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, WindowDriver::windowTimeout));
         QTest::keyClick(menu, Qt::Key_P);
         break;
     }
@@ -583,7 +584,7 @@ void tst_frmMain::cutKeepsWholeCharacters()
     // A drop puts it where it lands, among the a's.
     QCOMPARE(line->text().size(), start.size() + kept.size());
     QCOMPARE(QString(line->text()).remove(u'a'), kept);
-    QTRY_VERIFY(visibleToolTip());
+    QTRY_VERIFY_WITH_TIMEOUT(visibleToolTip(), WindowDriver::windowTimeout);
     QCOMPARE(visibleToolTip()->text(), told);
 }
 
@@ -598,7 +599,8 @@ void tst_frmMain::undoGoesStepsBack()
     const QStringList pasted{u"one"_s, longest, u"two"_s, longest, u"three"_s};
     for (const QString &text : pasted) {
         QGuiApplication::clipboard()->setText(text);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), text,
+                                  WindowDriver::windowTimeout);
         line->selectAll();
         QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(line->text(), text);
@@ -621,9 +623,9 @@ void tst_frmMain::undoGoesStepsBack()
     QApplication::sendEvent(line, &open);
     QMenu *menu = line->findChild<QMenu *>();
     QVERIFY(menu);
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY(QTest::qWaitForWindowExposed(menu, WindowDriver::windowTimeout));
     QTest::keyClick(menu, Qt::Key_U);
-    QTRY_COMPARE(line->text(), u"two"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), u"two"_s, WindowDriver::windowTimeout);
     QTest::keySequence(line, QKeySequence::Undo);
     QTest::keySequence(line, QKeySequence::Undo);
     QCOMPARE(line->text(), u"one"_s);
@@ -937,10 +939,11 @@ void tst_frmMain::longRowsScrollToTheirEnd()
     int widestRow = 0;
     const QStringList rows = listItems();
     for (int row = 0; row < rows.size(); ++row) {
-        MarkedTextLayout layout(rows.at(row), GlyphCoverage::marks(rows.at(row), font), font);
-        layout.layout(-1, -1);
-        if (layout.naturalWidth() > widest) {
-            widest = layout.naturalWidth();
+        const MarkedTextLayout layout(
+                MarkedText(rows.at(row), GlyphCoverage::marks(rows.at(row), font)), font);
+        const qreal width = layout.oneLine()->naturalWidth();
+        if (width > widest) {
+            widest = width;
             widestRow = row;
         }
     }

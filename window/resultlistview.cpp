@@ -3,7 +3,7 @@
 #include "window/resultlistview.h"
 
 #include "display/glyphcoverage.h"
-#include "display/markedtextlayout.h"
+#include "display/marklabel.h"
 #include "window/resultlistmodel.h"
 
 #include <QCoreApplication>
@@ -77,7 +77,7 @@ qreal ResultListView::advance(QStringView character)
         return QFontMetricsF(font).horizontalAdvance(character.toString());
     qreal width = 0;
     for (const VisibleChars::Mark &mark : marks)
-        width += MarkedTextLayout::markWidth(font, mark.label);
+        width += MarkLabel::width(font, mark.label);
     return width;
 }
 
@@ -93,7 +93,7 @@ void ResultListView::measureRows(int first, int last)
         // widens the list when it is painted.
         const QFontMetricsF metrics(font());
         m_widestUnit = std::max({metrics.maxWidth(), 2 * metrics.height(),
-                                 MarkedTextLayout::markWidth(font(), u"WWWWWWWW"_s)});
+                                 MarkLabel::width(font(), u"WWWWWWWW"_s)});
     }
     // Rows too short to reach past the list's width, however wide their characters, need not be
     // measured one by one: a listing of thousands of short words stays as quick as it was.
