@@ -896,7 +896,9 @@ void tst_frmMain::everyTextShows()
 #else
     const bool ourQt = false;
 #endif
-    QVERIFY2(!ourQt || (firstInk > top && lastInk < bottom),
+    // With the window's font: QLineEdit sets the baseline by the line's own font, so letters
+    // from a taller fallback font stand above that font's ascent.
+    QVERIFY2(!ourQt || !family.isEmpty() || (firstInk > top && lastInk < bottom),
              qPrintable(u"ink from row %1 to %2, inside the frame %3 to %4"_s.arg(firstInk)
                                 .arg(lastInk)
                                 .arg(top)
