@@ -778,6 +778,15 @@ bool hasInk(const QImage &image, const QColor &background)
     return false;
 }
 
+// Our Qt for Windows draws emoji with the colour font, a box for a character no font has where
+// the font's missing glyph is blank, and keeps the text clear of the frame; on Linux the
+// distribution's Qt and fontconfig take Symbola for emoji, whose emoji reach the frame.
+#ifdef Q_OS_WIN
+constexpr bool ourQtForWindows = true;
+#else
+constexpr bool ourQtForWindows = false;
+#endif
+
 } // namespace
 
 void tst_frmMain::everyTextShows_data()
@@ -810,8 +819,10 @@ void tst_frmMain::everyTextShows_data()
     QTest::newRow("unassigned") << u"a\u0378b"_s << QStringList() << QString();
     // A font whose missing glyph is blank, as the colour emoji font's is (and, under Wine, that of
     // the serif fontconfig gives for the dialog font where Tahoma is missing): a box instead.
-    QTest::newRow("private use, blank missing glyph")
-            << u"a\uE000b"_s << QStringList() << u"Noto Color Emoji"_s;
+    if (ourQtForWindows) {
+        QTest::newRow("private use, blank missing glyph")
+                << u"a\uE000b"_s << QStringList() << u"Noto Color Emoji"_s;
+    }
 }
 
 // Whatever fonts a character comes from, the text line, its list row and the Join box show
@@ -888,17 +899,9 @@ void tst_frmMain::everyTextShows()
             }
         }
     }
-    // Our Qt for Windows draws emoji with the colour font and keeps the text clear of the frame;
-    // on Linux the distribution's Qt and fontconfig take Symbola for them, whose emoji reach the
-    // frame.
-#ifdef Q_OS_WIN
-    const bool ourQt = true;
-#else
-    const bool ourQt = false;
-#endif
     // With the window's font: QLineEdit sets the baseline by the line's own font, so letters
     // from a taller fallback font stand above that font's ascent.
-    QVERIFY2(!ourQt || !family.isEmpty() || (firstInk > top && lastInk < bottom),
+    QVERIFY2(!ourQtForWindows || !family.isEmpty() || (firstInk > top && lastInk < bottom),
              qPrintable(u"ink from row %1 to %2, inside the frame %3 to %4"_s.arg(firstInk)
                                 .arg(lastInk)
                                 .arg(top)
@@ -914,7 +917,7 @@ void tst_frmMain::everyTextShows()
         QVERIFY2(piece.right > piece.left, qPrintable(where));
         const QImage seen = inside(piece.left, piece.right);
         QVERIFY2(hasInk(seen, base), qPrintable(where + u" paints nothing"_s));
-        if (ourQt && colour.contains(piece.text)) {
+        if (ourQtForWindows && colour.contains(piece.text)) {
             bool coloured = false;
             for (int y = 0; y < seen.height() && !coloured; ++y) {
                 for (int x = 0; x < seen.width() && !coloured; ++x)
