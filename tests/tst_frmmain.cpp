@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QToolTip>
 
@@ -53,6 +55,8 @@ private slots:
     void undoGoesStepsBack();
     void cutNoteReadableAtTheLine_data();
     void cutNoteReadableAtTheLine();
+    void toolTipsReadable_data();
+    void toolTipsReadable();
     void clearEmptiesListOnly();
     void methodButtons_data();
     void methodButtons();
@@ -703,6 +707,39 @@ void tst_frmMain::cutNoteReadableAtTheLine()
     QVERIFY2(seen >= 4.5, qPrintable(u"contrast %1:1"_s.arg(seen, 0, 'f', 1)));
 }
 
+void tst_frmMain::toolTipsReadable_data()
+{
+    QTest::addColumn<QByteArray>("button");
+
+    for (const char *button :
+         {"cmdAwk", "cmdFunction", "cmdSplit", "cmdPositieAwk", "cmdPositieFunction",
+          "cmdPositieSplit", "cmdJoin", "cmdClear", "cmdExit"}) {
+        QTest::newRow(button) << QByteArray(button);
+    }
+}
+
+// A button's tooltip, which tells the two columns' buttons of one caption apart, can be read as
+// the note of a cut paste can (under Wine the theme's tooltip text is a faint grey).
+void tst_frmMain::toolTipsReadable()
+{
+    QFETCH(QByteArray, button);
+
+    auto *control = child<QPushButton>(button.constData());
+    const QPoint at = control->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QCoreApplication::sendEvent(control, &help);
+    QLabel *tip = nullptr;
+    QTRY_VERIFY((tip = visibleToolTip()));
+    QCOMPARE(tip->text(), control->toolTip());
+
+    // Inside the tip's border, which the theme draws.
+    const int border
+            = tip->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, tip) + 1;
+    const QRect text = tip->rect().adjusted(border, border, -border, -border);
+    const double seen = textContrast(tip->grab(text).toImage());
+    QVERIFY2(seen >= 4.5, qPrintable(u"contrast %1:1"_s.arg(seen, 0, 'f', 1)));
+}
+
 void tst_frmMain::clearEmptiesListOnly()
 {
     QTest::mouseClick(child<QPushButton>("cmdClear"), Qt::LeftButton);
@@ -899,6 +936,15 @@ bool hasInk(const QImage &image, const QColor &background)
     return false;
 }
 
+// Our Qt for Windows draws emoji with the colour font, a box for a character no font has where
+// the font's missing glyph is blank, and keeps the text clear of the frame; on Linux the
+// distribution's Qt and fontconfig take Symbola for emoji, whose emoji reach the frame.
+#ifdef Q_OS_WIN
+constexpr bool ourQtForWindows = true;
+#else
+constexpr bool ourQtForWindows = false;
+#endif
+
 } // namespace
 
 void tst_frmMain::longRowsScrollToTheirEnd_data()
@@ -994,6 +1040,8 @@ void tst_frmMain::longRowsScrollToTheirEnd()
 void tst_frmMain::everyTextShows_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("colour"); // what the colour emoji font paints
+    QTest::addColumn<QString>("family");     // the line's first font, where not the window's
 
     // Each needs a fallback font: the first font has none of these characters. Under Windows
     // the fallbacks are tried in the order of their names, so the tests' fonts hold one whose
@@ -1001,27 +1049,131 @@ void tst_frmMain::everyTextShows_data()
     // glyphs are bitmaps only (at a scale other than 1 it made lines ten times as tall).
     for (const char16_t c : {u'\u200B', u'\u200C', u'\u200D', u'\u2007', u'\u2009', u'\u200A',
                              u'\u202F', u'\u2060', u'\uFEFF'}) {
-        QTest::addRow("a U+%04X b", unsigned(c)) << u"a"_s + QChar(c) + u"b"_s;
+        QTest::addRow("a U+%04X b", unsigned(c))
+                << u"a"_s + QChar(c) + u"b"_s << QStringList() << QString();
     }
-    QTest::newRow("flag") << u"\U0001F1F3\U0001F1F1"_s;
-    QTest::newRow("skin tone") << u"\U0001F44D\U0001F3FD"_s;
-    QTest::newRow("emoji and a letter")
-            << u"\U0001F600 \U0001F44D\U0001F3FD \U0001F1F3\U0001F1F1 \u2764\uFE0F x"_s;
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
+    const QString flag = u"\U0001F1F3\U0001F1F1"_s;
+    const QString thumb = u"\U0001F44D\U0001F3FD"_s;
+    // One glyph of grey figures in the colour font, which hue cannot tell from outlines.
+    QTest::newRow("family") << family << QStringList() << QString();
+    QTest::newRow("flag") << flag << QStringList{flag} << QString();
+    QTest::newRow("skin tone") << thumb << QStringList{thumb} << QString();
+    QTest::newRow("cat") << u"a\U0001F408b"_s << QStringList{u"\U0001F408"_s} << QString();
+    QTest::newRow("emoji and a letter") << u"\U0001F600 %1 %2 \u2764\uFE0F x"_s.arg(thumb, flag)
+                                        << QStringList{thumb, flag} << QString();
+    // No font has these: the font's missing glyph, or a box where that is blank.
+    QTest::newRow("private use") << u"a\uE000b"_s << QStringList() << QString();
+    QTest::newRow("unassigned") << u"a\u0378b"_s << QStringList() << QString();
+    // A font whose missing glyph is blank, as the colour emoji font's is (and, under Wine, that of
+    // the serif fontconfig gives for the dialog font where Tahoma is missing): a box instead.
+    if (ourQtForWindows) {
+        QTest::newRow("private use, blank missing glyph")
+                << u"a\uE000b"_s << QStringList() << u"Noto Color Emoji"_s;
+    }
 }
 
 // Whatever fonts a character comes from, the text line, its list row and the Join box show
-// it, on lines of the font's height.
+// it, on lines of the font's height: in the line, each character has ink where it stands (in
+// colour where the colour emoji font paints it), and the text keeps clear of the frame.
 void tst_frmMain::everyTextShows()
 {
     QFETCH(QString, text);
+    QFETCH(QStringList, colour);
+    QFETCH(QString, family);
 
     auto *txtString = child<QLineEdit>("txtString");
+    if (!family.isEmpty()) {
+        QFont font = txtString->font();
+        font.setFamilies({family});
+        txtString->setFont(font);
+    }
     txtString->setText(text);
     txtString->setCursorPosition(0);
     QTest::mouseClick(child<QPushButton>("cmdSplit"), Qt::LeftButton);
-    // Inside the frame, after the focus (and the caret) went to the button.
-    QVERIFY(hasInk(txtString->grab(txtString->rect().adjusted(3, 3, -3, -3)).toImage(),
-                   txtString->palette().color(QPalette::Base)));
+    // Where each character stands: the cursor's place before and after it, once the line is
+    // laid out as painted.
+    txtString->grab();
+    struct Piece
+    {
+        QString text;
+        int left;
+        int right;
+    };
+    QList<Piece> characters;
+    const auto cursorX = [txtString](int position) {
+        txtString->setCursorPosition(position);
+        const QRect cursor = txtString->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return cursor.x() + cursor.width() / 2; // the rectangle has the cursor in its middle
+    };
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0, to; (to = graphemes.toNextBoundary()) > 0; from = to)
+        characters.append({text.mid(from, to - from), cursorX(int(from)), cursorX(int(to))});
+    txtString->setCursorPosition(0);
+
+    // Inside the frame, after the focus (and the caret) went to the button: the frame's inner
+    // edges where the line is empty, beyond the text.
+    const QImage line = txtString->grab().toImage();
+    const qreal ratio = line.devicePixelRatio();
+    const QColor base = txtString->palette().color(QPalette::Base);
+    const auto isBase = [&](int x, int y) {
+        const QColor c = line.pixelColor(x, y);
+        return qAbs(c.red() - base.red()) + qAbs(c.green() - base.green())
+                + qAbs(c.blue() - base.blue())
+                <= 24;
+    };
+    const int empty = line.width() - 1 - qRound(8 * ratio);
+    QVERIFY(characters.last().right * ratio < empty);
+    int top = 0;
+    while (top < line.height() && !isBase(empty, top))
+        ++top;
+    int bottom = line.height() - 1;
+    while (bottom > top && !isBase(empty, bottom))
+        --bottom;
+    QVERIFY2(bottom - top > 2,
+             qPrintable(u"no room inside the frame: %1 to %2"_s.arg(top).arg(bottom)));
+    const auto inside = [&](int left, int right) {
+        return line.copy(QRect(QPoint(qRound(left * ratio), top),
+                               QPoint(qRound(right * ratio) - 1, bottom)));
+    };
+    int firstInk = bottom + 1;
+    int lastInk = top - 1;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = qRound(characters.first().left * ratio);
+             x < qRound(characters.last().right * ratio); ++x) {
+            if (!isBase(x, y)) {
+                firstInk = qMin(firstInk, y);
+                lastInk = qMax(lastInk, y);
+            }
+        }
+    }
+    // With the window's font: QLineEdit sets the baseline by the line's own font, so letters
+    // from a taller fallback font stand above that font's ascent.
+    QVERIFY2(!ourQtForWindows || !family.isEmpty() || (firstInk > top && lastInk < bottom),
+             qPrintable(u"ink from row %1 to %2, inside the frame %3 to %4"_s.arg(firstInk)
+                                .arg(lastInk)
+                                .arg(top)
+                                .arg(bottom)));
+    for (const Piece &piece : std::as_const(characters)) {
+        const char32_t first = piece.text.toUcs4().first();
+        const QChar::Category category = QChar::category(first);
+        if (category == QChar::Separator_Space || category == QChar::Other_Format)
+            continue; // shows as nothing, as it should
+        const QString where = u"U+%1 at %2 to %3"_s.arg(uint(first), 4, 16, QChar(u'0'))
+                                      .arg(piece.left)
+                                      .arg(piece.right);
+        QVERIFY2(piece.right > piece.left, qPrintable(where));
+        const QImage seen = inside(piece.left, piece.right);
+        QVERIFY2(hasInk(seen, base), qPrintable(where + u" paints nothing"_s));
+        if (ourQtForWindows && colour.contains(piece.text)) {
+            bool coloured = false;
+            for (int y = 0; y < seen.height() && !coloured; ++y) {
+                for (int x = 0; x < seen.width() && !coloured; ++x)
+                    coloured = seen.pixelColor(x, y).hsvSaturation() > 96;
+            }
+            QVERIFY2(coloured, qPrintable(where + u" is not in colour"_s));
+        }
+    }
 
     const int lineSpacing = QFontMetrics(QApplication::font()).lineSpacing();
     auto *list = child<QListView>("lstString");
