@@ -1000,8 +1000,11 @@ void tst_frmMain::longRowsScrollToTheirEnd()
     QTRY_VERIFY2(
             bar->maximum() + viewWidth >= needs,
             qPrintable(u"scrolls to %1 of %2 px"_s.arg(bar->maximum() + viewWidth).arg(needs)));
-    // Not far beyond it either: the estimate of the widest row is close to what is painted.
-    const int slack = 2 * list->fontMetrics().averageCharWidth() + 2;
+    // Not far beyond it either: the estimate of the widest row is close to what is painted. It
+    // sums the characters' advances one by one, each perhaps rounded to the 1/64 px fonts measure
+    // in where the layout rounds the whole (GDI at a scale of 2: 15 px over 3,000 characters).
+    const int slack
+            = 2 * list->fontMetrics().averageCharWidth() + 2 + int(rows.at(widestRow).size() / 64);
     QVERIFY2(bar->maximum() + viewWidth <= qMax(needs + slack, viewWidth),
              qPrintable(u"scrolls to %1 for %2 px"_s.arg(bar->maximum() + viewWidth).arg(needs)));
 
