@@ -15,6 +15,9 @@ struct MarkedTextFlow::Run
     qsizetype start = 0;
     qsizetype length = 0;
     std::unique_ptr<MarkedTextLayout> layout;
+    // Where, in the run, a line may first break between pieces (after a separator), or its end.
+    qsizetype firstBreak = 0;
+    bool startsWithSeparator = false;
 };
 
 MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separator,
@@ -22,25 +25,40 @@ MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separat
     : m_marked(MarkedText::ofPieces(pieces, separator, font))
     , m_font(font)
 {
-    const auto addRun = [this](qsizetype start, qsizetype end, Qt::LayoutDirection direction) {
+    std::vector<std::pair<qsizetype, qsizetype>> all; // each piece's [start, end)
+    qsizetype at = 0;
+    for (const QString &each : pieces) {
+        all.emplace_back(at, at + each.size());
+        at += each.size() + separator.size();
+    }
+    const auto addRun = [&](qsizetype start, qsizetype end, Qt::LayoutDirection direction) {
         Run run;
         run.start = start;
         run.length = end - start;
+        run.firstBreak = run.length;
+        std::vector<std::pair<qsizetype, qsizetype>> own;
+        for (const auto &[from, to] : all) {
+            // Those that have characters, or their place, in the run, and not only its edge.
+            if (to < start || (to == start && from < start) || from > end
+                || (from == end && end > start))
+                continue;
+            own.emplace_back(from - start, to - start);
+            if (from > start)
+                run.firstBreak = qMin(run.firstBreak, from - start);
+        }
+        run.startsWithSeparator = own.empty() ? run.length > 0 : own.front().first > 0;
         run.layout = std::make_unique<MarkedTextLayout>(m_marked.sliced(start, end), m_font,
-                                                        direction);
+                                                        direction, std::move(own));
         m_runs.push_back(std::move(run));
     };
     qsizetype pendingStart = 0; // of the pieces without right-to-left characters not yet in a run
-    qsizetype start = 0;
-    for (const QString &each : pieces) {
-        const qsizetype end = start + each.size();
+    for (const auto &[start, end] : all) {
         if (m_marked.hasRightToLeft(start, end)) {
             if (start > pendingStart)
                 addRun(pendingStart, start, Qt::LeftToRight);
             addRun(start, end, Qt::LayoutDirectionAuto);
             pendingStart = end;
         }
-        start = end + separator.size();
     }
     if (m_marked.size() > pendingStart || m_marked.size() == 0)
         addRun(pendingStart, m_marked.size(), Qt::LeftToRight);
@@ -74,7 +92,6 @@ void MarkedTextFlow::layOut(int width)
         return;
     m_laidOutWidth = width;
     measure();
-    const QFontMetricsF metrics(m_font);
     m_segments.clear();
     m_lineStarts.assign(1, 0);
 
@@ -91,18 +108,25 @@ void MarkedTextFlow::layOut(int width)
                 = line * m_lineHeight + m_ascent - lines->lines.at(std::size_t(runLine)).ascent;
         m_segments.push_back({run, runLine, lines, QPointF(left, top)});
     };
+    // A line breaks only where a run's layout breaks it, which is first after a separator, and
+    // between runs that a separator does not begin: a run goes on the line it starts on when
+    // what it has before its first place to break fits there, else on the next.
     for (std::size_t i = 0; i < m_runs.size(); ++i) {
         const MarkedTextLayout &layout = *m_runs[i].layout;
         const std::shared_ptr<const LaidOutLines> oneLine = layout.oneLine();
         const qreal natural = oneLine->lines.front().naturalWidth;
-        if (width < 0 || x + natural <= width) {
+        // What follows the run up to the next place to break: a separator that begins the next.
+        const qreal after
+                = i + 1 < m_runs.size() && m_runs[i + 1].startsWithSeparator ? leadWidth(i + 1) : 0;
+        if (width < 0 || x + natural + after <= width) {
             place(i, oneLine, 0, x);
             x += natural;
             continue;
         }
-        if (x > 0 && (natural <= width || width - x < metrics.height()))
+        const bool breaksInside = m_runs[i].firstBreak < m_runs[i].length;
+        if (x > 0 && x + (breaksInside ? leadWidth(i) : natural + after) > width)
             nextLine();
-        if (natural <= width - x) {
+        if (natural + after <= width - x) {
             place(i, oneLine, 0, x);
             x += natural;
             continue;
@@ -117,6 +141,20 @@ void MarkedTextFlow::layOut(int width)
     }
     m_lineStarts.push_back(m_segments.size());
     m_lineCount = line + 1;
+}
+
+// The width of run i up to its first place to break, spaces before it left out, as they may
+// reach beyond a line.
+qreal MarkedTextFlow::leadWidth(std::size_t i) const
+{
+    const Run &run = m_runs[i];
+    const std::shared_ptr<const LaidOutLines> oneLine = run.layout->oneLine();
+    if (run.firstBreak >= run.length)
+        return oneLine->lines.front().naturalWidth;
+    qsizetype end = run.firstBreak;
+    while (end > 0 && run.layout->text().at(end - 1) == u' ')
+        --end;
+    return run.layout->cursorToX(*oneLine, end, 0, 0);
 }
 
 qreal MarkedTextFlow::oneLineWidth()

@@ -76,6 +76,7 @@ private:
     };
 
     void measure();
+    qreal leadWidth(std::size_t run) const;
     std::size_t runFor(qsizetype position, bool endBelongs) const;
     int lineAt(qreal y) const;
     const Segment &segmentFor(std::size_t run, qsizetype local) const;

@@ -6,18 +6,28 @@
 #include "display/linestrategy.h"
 #include "display/standinblocks.h"
 
+#include <utility>
 #include <vector>
 
 // The lines of a text without right-to-left characters, which cannot be reordered: laid out
 // once, on one line, in short pieces side by side, cut where the toolkit would shape apart
 // anyway (at a mark's edge, else after a space, else between two characters that no kerning or
 // ligature joins). It is wrapped along that line at any width by arithmetic on where each
-// grapheme stands, without being laid out again, as the toolkit wraps.
+// grapheme stands, without being laid out again.
+//
+// The text may be made of pieces joined by separators (MarkedTextLayout::Pieces): a line ends
+// after the separator between two pieces where one fits, else between a piece and its separator,
+// and only inside a piece that does not fit on the line, at the piece's own places to break (as
+// the toolkit finds them in its characters, and either side of each mark), else after the last
+// character that fits. Spaces at a line's end may reach beyond it, as the toolkit lets them.
 class PieceLines : public LineStrategy
 {
 public:
-    // blocks must outlive this.
-    explicit PieceLines(const StandInBlocks &blocks);
+    using Pieces = std::vector<std::pair<qsizetype, qsizetype>>;
+
+    // blocks must outlive this; pieces: the pieces' [start, end) in order, all of the text as one
+    // piece when empty.
+    PieceLines(const StandInBlocks &blocks, Pieces pieces);
 
     std::unique_ptr<LaidOutLines> oneLine() const override;
     std::unique_ptr<LaidOutLines> wrapped(const std::shared_ptr<const LaidOutLines> &oneLine,
@@ -36,7 +46,10 @@ private:
     std::vector<qsizetype> m_cuts; // where the pieces start, and the text's end
     // Measured on the one-line layout the first time it is wrapped, and kept.
     mutable std::vector<qreal> m_boundaryX; // where each grapheme boundary stands on it
-    mutable std::vector<bool> m_breaks;     // where a line may break
+    // Where a line may break, the better place the higher: a Break for each position.
+    enum Break : unsigned char { None, InPiece, BeforeSeparator, AfterSeparator };
+    mutable std::vector<Break> m_breaks;
+    Pieces m_pieces;
 };
 
 #endif // TARVOLIN_DISPLAY_PIECELINES_H
