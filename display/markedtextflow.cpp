@@ -62,16 +62,8 @@ MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separat
     }
     if (m_marked.size() > pendingStart || m_marked.size() == 0)
         addRun(pendingStart, m_marked.size(), Qt::LeftToRight);
-}
 
-MarkedTextFlow::~MarkedTextFlow() = default;
-
-// All lines are equally high, so that segments in different fonts share a baseline.
-void MarkedTextFlow::measure()
-{
-    if (m_measured)
-        return;
-    m_measured = true;
+    // All lines are equally high, so that segments in different fonts share a baseline.
     const QFontMetricsF metrics(m_font);
     qreal ascent = metrics.ascent();
     qreal descent = metrics.descent();
@@ -86,27 +78,43 @@ void MarkedTextFlow::measure()
     m_lineHeight = m_ascent + std::ceil(descent);
 }
 
-void MarkedTextFlow::layOut(int width)
+MarkedTextFlow::~MarkedTextFlow() = default;
+
+std::shared_ptr<const MarkedTextFlow::Placement> MarkedTextFlow::placed(int width) const
 {
-    if (width == m_laidOutWidth)
-        return;
-    m_laidOutWidth = width;
-    measure();
-    m_segments.clear();
-    m_lineStarts.assign(1, 0);
+    // The view's width, and the one or two a layout asks a height for while it settles.
+    constexpr std::size_t Kept = 3;
+    auto found = std::find_if(m_placed.begin(), m_placed.end(),
+                              [width](const auto &kept) { return kept.first == width; });
+    if (found == m_placed.end()) {
+        if (m_placed.size() == Kept)
+            m_placed.pop_back();
+        m_placed.emplace(m_placed.begin(), width, place(width));
+    } else {
+        std::rotate(m_placed.begin(), found, found + 1);
+    }
+    return m_placed.front().second;
+}
+
+std::unique_ptr<MarkedTextFlow::Placement> MarkedTextFlow::place(int width) const
+{
+    auto placement = std::make_unique<Placement>();
+    std::vector<Segment> &segments = placement->segments;
+    std::vector<std::size_t> &lineStarts = placement->lineStarts;
+    lineStarts.assign(1, 0);
 
     int line = 0;
     qreal x = 0;
     const auto nextLine = [&] {
         ++line;
         x = 0;
-        m_lineStarts.push_back(m_segments.size());
+        lineStarts.push_back(segments.size());
     };
-    const auto place = [&](std::size_t run, const std::shared_ptr<const LaidOutLines> &lines,
-                           int runLine, qreal left) {
+    const auto put = [&](std::size_t run, const std::shared_ptr<const LaidOutLines> &lines,
+                         int runLine, qreal left) {
         const qreal top
                 = line * m_lineHeight + m_ascent - lines->lines.at(std::size_t(runLine)).ascent;
-        m_segments.push_back({run, runLine, lines, QPointF(left, top)});
+        segments.push_back({run, runLine, lines, QPointF(left, top), line});
     };
     // A line breaks only where a run's layout breaks it, which is first after a separator, and
     // between runs that a separator does not begin: a run goes on the line it starts on when
@@ -119,7 +127,7 @@ void MarkedTextFlow::layOut(int width)
         const qreal after
                 = i + 1 < m_runs.size() && m_runs[i + 1].startsWithSeparator ? leadWidth(i + 1) : 0;
         if (width < 0 || x + natural + after <= width) {
-            place(i, oneLine, 0, x);
+            put(i, oneLine, 0, x);
             x += natural;
             continue;
         }
@@ -127,7 +135,7 @@ void MarkedTextFlow::layOut(int width)
         if (x > 0 && x + (breaksInside ? leadWidth(i) : natural + after) > width)
             nextLine();
         if (natural + after <= width - x) {
-            place(i, oneLine, 0, x);
+            put(i, oneLine, 0, x);
             x += natural;
             continue;
         }
@@ -135,12 +143,18 @@ void MarkedTextFlow::layOut(int width)
         for (int l = 0; l < int(lines->lines.size()); ++l) {
             if (l > 0)
                 nextLine();
-            place(i, lines, l, x);
+            put(i, lines, l, x);
         }
         x += lines->lines.back().naturalWidth;
     }
-    m_lineStarts.push_back(m_segments.size());
-    m_lineCount = line + 1;
+    lineStarts.push_back(segments.size());
+    placement->lineCount = line + 1;
+    return placement;
+}
+
+int MarkedTextFlow::lineCount(int width) const
+{
+    return placed(width)->lineCount;
 }
 
 // The width of run i up to its first place to break, spaces before it left out, as they may
@@ -157,25 +171,20 @@ qreal MarkedTextFlow::leadWidth(std::size_t i) const
     return run.layout->cursorToX(*oneLine, end, 0, 0);
 }
 
-qreal MarkedTextFlow::oneLineWidth()
-{
-    measure();
-    return m_oneLineWidth;
-}
-
 // The segment of run's line that holds local, a position in the run.
-const MarkedTextFlow::Segment &MarkedTextFlow::segmentFor(std::size_t run, qsizetype local) const
+const MarkedTextFlow::Segment &MarkedTextFlow::segmentFor(const Placement &placement,
+                                                          std::size_t run, qsizetype local) const
 {
     const auto first = std::lower_bound(
-            m_segments.cbegin(), m_segments.cend(), run,
+            placement.segments.cbegin(), placement.segments.cend(), run,
             [](const Segment &segment, std::size_t r) { return segment.run < r; });
     const int line = m_runs[run].layout->lineForPosition(*first->lines, local);
     return *(first + line);
 }
 
-int MarkedTextFlow::lineAt(qreal y) const
+int MarkedTextFlow::lineAt(const Placement &placement, qreal y) const
 {
-    return qBound(0, int(std::floor(y / m_lineHeight)), m_lineCount - 1);
+    return qBound(0, int(std::floor(y / m_lineHeight)), placement.lineCount - 1);
 }
 
 // The run that holds position: the first that reaches it, or when endBelongs is false, the
@@ -190,47 +199,62 @@ std::size_t MarkedTextFlow::runFor(qsizetype position, bool endBelongs) const
     return std::size_t(found - m_runs.cbegin());
 }
 
-void MarkedTextFlow::paint(QPainter *painter, const MarkedTextPainter::Colors &colors,
+void MarkedTextFlow::paint(int width, QPainter *painter, const MarkedTextPainter::Colors &colors,
                            qsizetype selectionStart, qsizetype selectionEnd,
                            const QRectF &clip) const
 {
     const MarkedTextPainter paint(painter, colors);
-    if (m_segments.empty())
+    const std::shared_ptr<const Placement> placement = placed(width);
+    if (placement->segments.empty())
         return;
     // A segment taller than the rest may reach into the lines beside its own.
-    const int first = clip.isNull() ? 0 : qMax(0, lineAt(clip.top()) - 1);
-    const int last
-            = clip.isNull() ? m_lineCount - 1 : qMin(m_lineCount - 1, lineAt(clip.bottom()) + 1);
-    for (std::size_t e = m_lineStarts[std::size_t(first)]; e < m_lineStarts[std::size_t(last) + 1];
-         ++e) {
-        const Segment &segment = m_segments[e];
+    const int first = clip.isNull() ? 0 : qMax(0, lineAt(*placement, clip.top()) - 1);
+    const int last = clip.isNull()
+            ? placement->lineCount - 1
+            : qMin(placement->lineCount - 1, lineAt(*placement, clip.bottom()) + 1);
+    for (std::size_t e = placement->lineStarts[std::size_t(first)];
+         e < placement->lineStarts[std::size_t(last) + 1]; ++e) {
+        const Segment &segment = placement->segments[e];
         const Run &run = m_runs[segment.run];
         paint.paintLine(*run.layout, *segment.lines, segment.runLine, segment.topLeft,
                         {selectionStart - run.start, selectionEnd - run.start}, clip);
     }
 }
 
-QRectF MarkedTextFlow::cursorRect(qsizetype position) const
+// A segment's box, from top to bottom, cut to the line of the flow that holds it: a segment is
+// placed on its line's baseline, whole pixels high, and may reach a fraction beyond the line.
+QRectF MarkedTextFlow::withinLine(const Segment &segment, qreal left, qreal right) const
+{
+    const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+    const qreal top = qMax(segment.topLeft.y(), segment.line * m_lineHeight);
+    const qreal bottom = qMin(segment.topLeft.y() + line.height, (segment.line + 1) * m_lineHeight);
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+QRectF MarkedTextFlow::cursorRect(int width, qsizetype position) const
 {
     const std::size_t r = runFor(position, true);
     if (r == m_runs.size())
         return {};
+    const std::shared_ptr<const Placement> placement = placed(width);
     const Run &run = m_runs[r];
     const qsizetype local = qMax(qsizetype(0), position - run.start);
-    const Segment &segment = segmentFor(r, local);
-    const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+    const Segment &segment = segmentFor(*placement, r, local);
     const qreal x
             = run.layout->cursorToX(*segment.lines, local, segment.runLine, segment.topLeft.x());
-    return QRectF(qFloor(x), segment.topLeft.y(), 1, line.height);
+    return withinLine(segment, qFloor(x), qFloor(x) + 1);
 }
 
-qsizetype MarkedTextFlow::positionAt(QPointF point) const
+qsizetype MarkedTextFlow::positionAt(int width, QPointF point) const
 {
-    if (m_segments.empty())
+    const std::shared_ptr<const Placement> placement = placed(width);
+    if (placement->segments.empty())
         return m_marked.size();
-    const int line = lineAt(point.y());
-    const auto first = m_segments.cbegin() + qsizetype(m_lineStarts[std::size_t(line)]);
-    const auto last = m_segments.cbegin() + qsizetype(m_lineStarts[std::size_t(line) + 1]);
+    const int line = lineAt(*placement, point.y());
+    const auto first
+            = placement->segments.cbegin() + qsizetype(placement->lineStarts[std::size_t(line)]);
+    const auto last = placement->segments.cbegin()
+            + qsizetype(placement->lineStarts[std::size_t(line) + 1]);
     if (first == last)
         return m_marked.size();
     const auto bounds = [](const Segment &segment) {
@@ -257,12 +281,13 @@ qsizetype MarkedTextFlow::positionAt(QPointF point) const
         --best;
     return best;
 }
+
 qsizetype MarkedTextFlow::nextStop(qsizetype position, int step) const
 {
     return m_marked.nextStop(position, step);
 }
 
-QRectF MarkedTextFlow::characterRect(qsizetype position) const
+QRectF MarkedTextFlow::characterRect(int width, qsizetype position) const
 {
     std::size_t r = runFor(position, false);
     if (r == m_runs.size()) {
@@ -270,9 +295,10 @@ QRectF MarkedTextFlow::characterRect(qsizetype position) const
             return {};
         r = m_runs.size() - 1;
     }
+    const std::shared_ptr<const Placement> placement = placed(width);
     const Run &run = m_runs[r];
     const qsizetype local = qMax(qsizetype(0), position - run.start);
-    const Segment &segment = segmentFor(r, local);
+    const Segment &segment = segmentFor(*placement, r, local);
     const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
     const qsizetype next = qMin(nextStop(position, 1) - run.start, line.end);
     const qreal left = segment.topLeft.x();
@@ -280,26 +306,25 @@ QRectF MarkedTextFlow::characterRect(qsizetype position) const
     const qreal to = next > local
             ? run.layout->cursorToX(*segment.lines, next, segment.runLine, left)
             : from;
-    return QRectF(qMin(from, to), segment.topLeft.y(), qAbs(to - from), line.height);
+    return withinLine(segment, qMin(from, to), qMax(from, to));
 }
 
-std::pair<qsizetype, qsizetype> MarkedTextFlow::lineRange(qsizetype position) const
+std::pair<qsizetype, qsizetype> MarkedTextFlow::lineRange(int width, qsizetype position) const
 {
-    const qreal middle = cursorRect(position).center().y();
+    const std::shared_ptr<const Placement> placement = placed(width);
     qsizetype start = m_marked.size();
     qsizetype end = 0;
-    if (!m_segments.empty()) {
-        const int line = lineAt(middle);
-        const std::size_t first = m_lineStarts[std::size_t(qMax(0, line - 1))];
-        const std::size_t last = m_lineStarts[std::size_t(qMin(m_lineCount - 1, line + 1)) + 1];
-        for (std::size_t e = first; e < last; ++e) {
-            const Segment &segment = m_segments[e];
-            const Run &run = m_runs[segment.run];
-            const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
-            if (middle < segment.topLeft.y() || middle >= segment.topLeft.y() + line.height)
-                continue;
-            start = qMin(start, run.start + line.start);
-            end = qMax(end, run.start + line.end);
+    const std::size_t r = runFor(position, true);
+    if (r < m_runs.size()) {
+        const Run &run = m_runs[r];
+        const int line = segmentFor(*placement, r, qMax(qsizetype(0), position - run.start)).line;
+        for (std::size_t e = placement->lineStarts[std::size_t(line)];
+             e < placement->lineStarts[std::size_t(line) + 1]; ++e) {
+            const Segment &segment = placement->segments[e];
+            const Run &each = m_runs[segment.run];
+            const TextLine &runLine = segment.lines->lines.at(std::size_t(segment.runLine));
+            start = qMin(start, each.start + runLine.start);
+            end = qMax(end, each.start + runLine.end);
         }
     }
     return start <= end ? std::pair(start, end) : std::pair(position, position);

@@ -46,11 +46,10 @@ const MarkedText &MarkedTextView::markedText() const
     return m_flow->markedText();
 }
 
-// The flow laid out for a contents width: on one line unless the view wraps.
-MarkedTextFlow &MarkedTextView::flow(int width) const
+// The width to lay the flow out at for a contents width: all on one line unless the view wraps.
+int MarkedTextView::layoutWidth(int contentsWidth) const
 {
-    m_flow->layOut(m_wrap ? width : -1);
-    return *m_flow;
+    return m_wrap ? contentsWidth : -1;
 }
 
 void MarkedTextView::setWrapping(bool wrap)
@@ -65,7 +64,7 @@ void MarkedTextView::setWrapping(bool wrap)
 
 int MarkedTextView::lineCount() const
 {
-    return flow(contentsRect().width()).lineCount();
+    return m_flow->lineCount(layoutWidth(contentsRect().width()));
 }
 
 int MarkedTextView::oneLineWidth() const
@@ -103,8 +102,8 @@ bool MarkedTextView::hasHeightForWidth() const
 int MarkedTextView::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    const MarkedTextFlow &laidOut = flow(width - margins.left() - margins.right());
-    return qCeil(laidOut.lineCount() * laidOut.lineHeight()) + margins.top() + margins.bottom();
+    const int lines = m_flow->lineCount(layoutWidth(width - margins.left() - margins.right()));
+    return qCeil(lines * m_flow->lineHeight()) + margins.top() + margins.bottom();
 }
 
 QString MarkedTextView::selectedText() const
@@ -134,15 +133,14 @@ void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 
 QRect MarkedTextView::characterRect(qsizetype position) const
 {
-    return flow(contentsRect().width())
-            .characterRect(position)
+    return m_flow->characterRect(layoutWidth(contentsRect().width()), position)
             .translated(contentsRect().topLeft())
             .toAlignedRect();
 }
 
 std::pair<qsizetype, qsizetype> MarkedTextView::lineRange(qsizetype position) const
 {
-    return flow(contentsRect().width()).lineRange(position);
+    return m_flow->lineRange(layoutWidth(contentsRect().width()), position);
 }
 
 void MarkedTextView::reveal(qsizetype start, qsizetype end)
@@ -192,7 +190,7 @@ bool MarkedTextView::event(QEvent *event)
 
 void MarkedTextView::paintEvent(QPaintEvent *event)
 {
-    const MarkedTextFlow &laidOut = flow(contentsRect().width());
+    const int width = layoutWidth(contentsRect().width());
     QPainter painter(this);
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
@@ -202,10 +200,9 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
     const MarkedTextPainter::Colors colors{palette().color(group, foregroundRole()),
                                            palette().color(group, QPalette::Highlight),
                                            palette().color(group, QPalette::HighlightedText)};
-    laidOut.paint(&painter, colors, selectionStart(), selectionEnd(), clip);
-    if (hasFocus()) {
-        painter.fillRect(laidOut.cursorRect(m_cursor), colors.text);
-    }
+    m_flow->paint(width, &painter, colors, selectionStart(), selectionEnd(), clip);
+    if (hasFocus())
+        painter.fillRect(m_flow->cursorRect(width, m_cursor), colors.text);
 }
 
 void MarkedTextView::resizeEvent(QResizeEvent *event)
@@ -216,12 +213,14 @@ void MarkedTextView::resizeEvent(QResizeEvent *event)
 
 QRectF MarkedTextView::cursorRect(qsizetype position) const
 {
-    return flow(contentsRect().width()).cursorRect(position).translated(contentsRect().topLeft());
+    return m_flow->cursorRect(layoutWidth(contentsRect().width()), position)
+            .translated(contentsRect().topLeft());
 }
 
 qsizetype MarkedTextView::positionAt(QPointF point) const
 {
-    return flow(contentsRect().width()).positionAt(point - contentsRect().topLeft());
+    return m_flow->positionAt(layoutWidth(contentsRect().width()),
+                              point - contentsRect().topLeft());
 }
 
 void MarkedTextView::moveCursor(qsizetype position, bool keepAnchor)

@@ -85,7 +85,7 @@ protected:
 
 private:
     void build();
-    MarkedTextFlow &flow(int width) const;
+    int layoutWidth(int contentsWidth) const;
     QRectF cursorRect(qsizetype position) const;
     void moveCursor(qsizetype position, bool keepAnchor);
     std::pair<qsizetype, qsizetype> wordAt(QPointF point) const;
