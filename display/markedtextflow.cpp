@@ -182,6 +182,30 @@ const MarkedTextFlow::Segment &MarkedTextFlow::segmentFor(const Placement &place
     return *(first + line);
 }
 
+// The run and the segment where the cursor at position stands: the run that reaches it, or at
+// the end of a run whose line breaks there, the next, as a line that starts at a position
+// holds the cursor there; atLineEnd: the line that ends there, which the End key goes to.
+std::pair<std::size_t, const MarkedTextFlow::Segment *> MarkedTextFlow::cursorSegment(
+        const Placement &placement, qsizetype position, bool atLineEnd) const
+{
+    if (atLineEnd && position > 0) {
+        const qsizetype before = nextStop(position, -1);
+        const std::size_t r = runFor(before, false);
+        return {r, &segmentFor(placement, r, before - m_runs[r].start)};
+    }
+    const std::size_t r = runFor(position, true);
+    if (r == m_runs.size())
+        return {r, nullptr};
+    const Run &run = m_runs[r];
+    const Segment &segment = segmentFor(placement, r, qMax(qsizetype(0), position - run.start));
+    if (position == run.start + run.length && r + 1 < m_runs.size()) {
+        const Segment &next = segmentFor(placement, r + 1, 0);
+        if (next.line > segment.line)
+            return {r + 1, &next};
+    }
+    return {r, &segment};
+}
+
 int MarkedTextFlow::lineAt(const Placement &placement, qreal y) const
 {
     return qBound(0, int(std::floor(y / m_lineHeight)), placement.lineCount - 1);
@@ -231,18 +255,17 @@ QRectF MarkedTextFlow::withinLine(const Segment &segment, qreal left, qreal righ
     return QRectF(left, top, right - left, bottom - top);
 }
 
-QRectF MarkedTextFlow::cursorRect(int width, qsizetype position) const
+QRectF MarkedTextFlow::cursorRect(int width, qsizetype position, bool atLineEnd) const
 {
-    const std::size_t r = runFor(position, true);
-    if (r == m_runs.size())
-        return {};
     const std::shared_ptr<const Placement> placement = placed(width);
+    const auto [r, segment] = cursorSegment(*placement, position, atLineEnd);
+    if (!segment)
+        return {};
     const Run &run = m_runs[r];
     const qsizetype local = qMax(qsizetype(0), position - run.start);
-    const Segment &segment = segmentFor(*placement, r, local);
     const qreal x
-            = run.layout->cursorToX(*segment.lines, local, segment.runLine, segment.topLeft.x());
-    return withinLine(segment, qFloor(x), qFloor(x) + 1);
+            = run.layout->cursorToX(*segment->lines, local, segment->runLine, segment->topLeft.x());
+    return withinLine(*segment, qFloor(x), qFloor(x) + 1);
 }
 
 qsizetype MarkedTextFlow::positionAt(int width, QPointF point) const
@@ -309,15 +332,14 @@ QRectF MarkedTextFlow::characterRect(int width, qsizetype position) const
     return withinLine(segment, qMin(from, to), qMax(from, to));
 }
 
-std::pair<qsizetype, qsizetype> MarkedTextFlow::lineRange(int width, qsizetype position) const
+std::pair<qsizetype, qsizetype> MarkedTextFlow::lineRange(int width, qsizetype position,
+                                                          bool atLineEnd) const
 {
     const std::shared_ptr<const Placement> placement = placed(width);
     qsizetype start = m_marked.size();
     qsizetype end = 0;
-    const std::size_t r = runFor(position, true);
-    if (r < m_runs.size()) {
-        const Run &run = m_runs[r];
-        const int line = segmentFor(*placement, r, qMax(qsizetype(0), position - run.start)).line;
+    if (const Segment *segment = cursorSegment(*placement, position, atLineEnd).second) {
+        const int line = segment->line;
         for (std::size_t e = placement->lineStarts[std::size_t(line)];
              e < placement->lineStarts[std::size_t(line) + 1]; ++e) {
             const Segment &segment = placement->segments[e];

@@ -55,13 +55,15 @@ public:
 
     // The position nearest to point, at a place where the cursor may stand.
     qsizetype positionAt(int width, QPointF point) const;
-    // The cursor at position, one pixel wide and a line high.
-    QRectF cursorRect(int width, qsizetype position) const;
+    // The cursor at position, one pixel wide and a line high. A position where a line ends and
+    // the next starts is the next line's, or with atLineEnd, the one's that ends there.
+    QRectF cursorRect(int width, qsizetype position, bool atLineEnd = false) const;
     // The box of the character (or of the mark) that starts at position.
     QRectF characterRect(int width, qsizetype position) const;
     // The first position of the line that holds position, and the position after its last
     // character.
-    std::pair<qsizetype, qsizetype> lineRange(int width, qsizetype position) const;
+    std::pair<qsizetype, qsizetype> lineRange(int width, qsizetype position,
+                                              bool atLineEnd = false) const;
     // Where the cursor may stand next, step characters as a person counts them (graphemes, and
     // either side of every mark) from position.
     qsizetype nextStop(qsizetype position, int step) const;
@@ -90,6 +92,8 @@ private:
     qreal leadWidth(std::size_t run) const;
     std::size_t runFor(qsizetype position, bool endBelongs) const;
     int lineAt(const Placement &placement, qreal y) const;
+    std::pair<std::size_t, const Segment *> cursorSegment(const Placement &placement,
+                                                          qsizetype position, bool atLineEnd) const;
     QRectF withinLine(const Segment &segment, qreal left, qreal right) const;
     const Segment &segmentFor(const Placement &placement, std::size_t run, qsizetype local) const;
 

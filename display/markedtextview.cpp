@@ -113,11 +113,17 @@ QString MarkedTextView::selectedText() const
 
 void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 {
+    select(anchor, cursor, false);
+}
+
+void MarkedTextView::select(qsizetype anchor, qsizetype cursor, bool atLineEnd)
+{
     const qsizetype oldStart = selectionStart();
     const qsizetype oldEnd = selectionEnd();
     const qsizetype oldCursor = m_cursor;
     m_anchor = qBound(qsizetype(0), anchor, text().size());
     m_cursor = qBound(qsizetype(0), cursor, text().size());
+    m_cursorAtLineEnd = atLineEnd;
     update();
     emit revealRequested(cursorRect(m_cursor).toAlignedRect());
     // What a screen reader hears of it, as for the toolkit's own text.
@@ -202,7 +208,7 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
                                            palette().color(group, QPalette::HighlightedText)};
     m_flow->paint(width, &painter, colors, selectionStart(), selectionEnd(), clip);
     if (hasFocus())
-        painter.fillRect(m_flow->cursorRect(width, m_cursor), colors.text);
+        painter.fillRect(m_flow->cursorRect(width, m_cursor, m_cursorAtLineEnd), colors.text);
 }
 
 void MarkedTextView::resizeEvent(QResizeEvent *event)
@@ -213,7 +219,9 @@ void MarkedTextView::resizeEvent(QResizeEvent *event)
 
 QRectF MarkedTextView::cursorRect(qsizetype position) const
 {
-    return m_flow->cursorRect(layoutWidth(contentsRect().width()), position)
+    return m_flow
+            ->cursorRect(layoutWidth(contentsRect().width()), position,
+                         m_cursorAtLineEnd && position == m_cursor)
             .translated(contentsRect().topLeft());
 }
 
@@ -240,8 +248,6 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     }
     const QRectF here = cursorRect(m_cursor);
     const qreal lineHeight = m_flow->lineHeight();
-    const qreal left = contentsRect().left();
-    const qreal right = contentsRect().right() + 1;
     struct Move
     {
         QKeySequence::StandardKey move;
@@ -254,9 +260,9 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
             {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
              [&] { return m_flow->nextStop(m_cursor, -1); }},
             {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
-             [&] { return positionAt(QPointF(left, here.center().y())); }},
+             [&] { return cursorLine().first; }},
             {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
-             [&] { return positionAt(QPointF(right, here.center().y())); }},
+             [&] { return endOfLine(); }},
             {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
              [&] { return positionAt(QPointF(here.x(), here.center().y() - lineHeight)); }},
             {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine,
@@ -268,7 +274,11 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     };
     for (const Move &move : moves) {
         if (event->matches(move.move) || event->matches(move.select)) {
-            moveCursor(move.to(), event->matches(move.select));
+            const qsizetype to = move.to();
+            // After End the cursor stays on the line it went to the end of.
+            const bool atLineEnd = event->matches(QKeySequence::MoveToEndOfLine)
+                    || event->matches(QKeySequence::SelectEndOfLine);
+            select(event->matches(move.select) ? m_anchor : to, to, atLineEnd);
             if (event->matches(move.select))
                 offerSelection();
             return;
@@ -276,6 +286,23 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     }
     // Everything else (Tab, Enter, Esc...) is for the box.
     event->ignore();
+}
+
+// The line the cursor stands on.
+std::pair<qsizetype, qsizetype> MarkedTextView::cursorLine() const
+{
+    return m_flow->lineRange(layoutWidth(contentsRect().width()), m_cursor, m_cursorAtLineEnd);
+}
+
+// Where End goes, as in the toolkit's own text: the end of the cursor's line in the text's
+// order, whichever side of the line that is on screen; before the space that ends a line that
+// wraps.
+qsizetype MarkedTextView::endOfLine() const
+{
+    const auto [start, end] = cursorLine();
+    if (end > start && end < text().size() && text().at(end - 1).isSpace())
+        return end - 1;
+    return end;
 }
 
 void MarkedTextView::mousePressEvent(QMouseEvent *event)

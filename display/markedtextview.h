@@ -88,6 +88,9 @@ private:
     int layoutWidth(int contentsWidth) const;
     QRectF cursorRect(qsizetype position) const;
     void moveCursor(qsizetype position, bool keepAnchor);
+    void select(qsizetype anchor, qsizetype cursor, bool atLineEnd);
+    std::pair<qsizetype, qsizetype> cursorLine() const;
+    qsizetype endOfLine() const;
     std::pair<qsizetype, qsizetype> wordAt(QPointF point) const;
     void offerSelection() const;
 
@@ -97,6 +100,7 @@ private:
     bool m_wrap = false;
     qsizetype m_anchor = 0;
     qsizetype m_cursor = 0;
+    bool m_cursorAtLineEnd = false; // where a line ends and the next starts: on the first
     bool m_dragging = false;
     QElapsedTimer m_sinceDoubleClick; // a press soon after a double click is a triple click
     QPointF m_doubleClickPoint;
