@@ -225,8 +225,13 @@ void tst_MarkedTextView::linesBreakBetweenPieces()
              qPrintable(u"boxes beyond a view %1 wide: %2"_s.arg(view.width())
                                 .arg(outside.join(u", "_s))));
 
-    // What is painted: every line within the text's area, its last character on its own line.
+    // What is painted: every line within the text's area, its last character on its own line;
+    // and the same after asking how high the text would be at other widths.
     const QImage image = made.view->grab().toImage();
+    for (const int other : {width / 2, width * 2, -1})
+        QVERIFY(view.heightForWidth(other) > 0);
+    QCOMPARE(view.lineCount(), lines.size());
+    QCOMPARE(made.view->grab().toImage(), image);
     const qreal ratio = image.devicePixelRatio();
     const QRgb background = made.view->palette().color(QPalette::Base).rgb();
     const auto inkIn = [&](const QRect &box) {
