@@ -113,7 +113,11 @@ void tst_MarkedTextView::linesBreakBetweenPieces_data()
             {"marks", repeatedTo(u"het begin\u00A0en\u200Beind van een\twoord en\u2009zo "_s, 600)},
             {"long-pieces",
              repeatedTo(u"kort langewoordzonderspaties\tmaarmeteentab\tennogeen "
-                        u"x\u00A0y\u00A0z "_s,
+                        u"x\u00A0y\u00A0z een-heel-lang-woord-met-streepjes-erin "_s,
+                        600)},
+            {"mixed",
+             repeatedTo(u"De kat \u0645\u0631\u062D\u0628\u0627 krabt de \u05E9\u05DC\u05D5\u05DD "
+                        u"\u05E2\u05D5\u05DC\u05DD krullen "_s,
                         600)},
             {"right-to-left", rtl},
             {"emoji", repeatedTo(u"hi \U0001F600 \U0001F469\u200D\U0001F4BB \u2764\uFE0F "_s, 300)},
@@ -132,8 +136,11 @@ void tst_MarkedTextView::linesBreakBetweenPieces_data()
     for (const int width : {150, 583})
         QTest::addRow("right-to-left-one-piece-w%d", width)
                 << repeatedTo(rtlPiece, 4000) << width << 13;
-    QTest::newRow("fallback-33px") << u"\u2B2A"_s << 400 << 33;
-    QTest::newRow("fallback-in-text-33px") << u"ab \u2B2A cd"_s << 400 << 33;
+    // A character from a fallback font, whose line stands a fraction of a pixel low on its own.
+    for (int pixelSize = 10; pixelSize <= 60; ++pixelSize) {
+        QTest::addRow("fallback-%dpx", pixelSize) << u"\u2B2A"_s << 400 << pixelSize;
+        QTest::addRow("fallback-in-text-%dpx", pixelSize) << u"ab \u2B2A cd"_s << 400 << pixelSize;
+    }
 }
 
 // A line of a joined message ends after the separator between two pieces, or inside a piece
@@ -198,6 +205,20 @@ void tst_MarkedTextView::linesBreakBetweenPieces()
         QVERIFY2(!ownOnLine || own.contains(end),
                  qPrintable(u"a line ends at %1 inside '%2', not where it may break"_s.arg(end).arg(
                          piece)));
+    }
+
+    // A line starts with a separator only where the one before it had no room for it.
+    for (qsizetype l = 1; l < lines.size(); ++l) {
+        const qsizetype start = lines[l].first;
+        if (std::none_of(pieceSpans.cbegin(), pieceSpans.cend(),
+                         [start](const auto &span) { return span.second == start; }))
+            continue;
+        int right = area.left();
+        for (qsizetype at = lines[l - 1].first; at < lines[l - 1].second; ++at)
+            right = qMax(right, view.characterRect(at).right() + 1);
+        QVERIFY2(right + QFontMetricsF(view.font()).horizontalAdvance(u';') > area.right() + 1,
+                 qPrintable(u"the line at %1 starts with the separator the line before had "
+                            u"room for"_s.arg(start)));
     }
 
     // Every box within its line and the view.
