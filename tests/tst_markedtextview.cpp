@@ -249,8 +249,13 @@ void tst_MarkedTextView::linesBreakBetweenPieces()
     // What is painted: every line within the text's area, its last character on its own line;
     // and the same after asking how high the text would be at other widths.
     const QImage image = made.view->grab().toImage();
-    for (const int other : {width / 2, width * 2, -1})
-        QVERIFY(view.heightForWidth(other) > 0);
+    for (const int other : {width / 2, width * 2}) {
+        MarkedTextView fresh(pieces, u";"_s);
+        fresh.setFont(view.font());
+        fresh.setWrapping(true);
+        fresh.setContentsMargins(view.contentsMargins());
+        QCOMPARE(view.heightForWidth(other), fresh.heightForWidth(other));
+    }
     QCOMPARE(view.lineCount(), lines.size());
     QCOMPARE(made.view->grab().toImage(), image);
     const qreal ratio = image.devicePixelRatio();
