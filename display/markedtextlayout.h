@@ -30,12 +30,12 @@
 class MarkedTextLayout
 {
 public:
-    // pieces: where the text is made of pieces joined by separators, their [start, end) in
-    // order, so that lines break between them first (PieceLines; BlockLines breaks as the
-    // toolkit does, and is given one piece); the text is one piece when none are given.
+    // joined: where the text is a message of pieces joined by separators (MarkedTextFlow), the
+    // pieces' [start, end) in order, so that lines break between them first (PieceLines;
+    // BlockLines breaks as the toolkit does, and is given one piece at a time).
     MarkedTextLayout(const MarkedText &text, const QFont &font,
                      Qt::LayoutDirection direction = Qt::LayoutDirectionAuto,
-                     std::vector<std::pair<qsizetype, qsizetype>> pieces = {});
+                     std::vector<std::pair<qsizetype, qsizetype>> joined = {});
     ~MarkedTextLayout();
     MarkedTextLayout(const MarkedTextLayout &) = delete;
     MarkedTextLayout &operator=(const MarkedTextLayout &) = delete;

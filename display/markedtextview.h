@@ -19,7 +19,8 @@ class MarkedTextFlow;
 // width.
 //
 // A person selects in it as in the toolkit's selectable text: by dragging, a word by a double
-// click, all by a triple click, Ctrl+A or the context menu, with Shift and the cursor keys; a
+// click, all by a triple click, Ctrl+A or the context menu, with Shift and the cursor keys (Home
+// and End go to the ends of the cursor's line in the text's order, whichever way it reads); a
 // selection made so is also the X primary selection, where there is one.
 //
 // Copying (Ctrl+C, the context menu) takes the text's own characters: the selected ones, or
@@ -100,7 +101,9 @@ private:
     bool m_wrap = false;
     qsizetype m_anchor = 0;
     qsizetype m_cursor = 0;
-    bool m_cursorAtLineEnd = false; // where a line ends and the next starts: on the first
+    // Where a line ends and the next starts, the cursor stands at the end of the first (End
+    // took it there), else at the start of the next.
+    bool m_cursorAtLineEnd = false;
     bool m_dragging = false;
     QElapsedTimer m_sinceDoubleClick; // a press soon after a double click is a triple click
     QPointF m_doubleClickPoint;

@@ -17,13 +17,13 @@ constexpr qsizetype PieceLength = 64;
 
 } // namespace
 
-PieceLines::PieceLines(const StandInBlocks &blocks, Pieces pieces)
+PieceLines::PieceLines(const StandInBlocks &blocks, Joined joined)
     : m_blocks(blocks)
     , m_text(blocks.text())
-    , m_pieces(std::move(pieces))
+    , m_joined(std::move(joined))
 {
-    if (m_pieces.empty())
-        m_pieces.emplace_back(0, m_text.size());
+    if (m_joined.empty())
+        m_joined.emplace_back(0, m_text.size());
     const qsizetype n = m_text.size();
     std::vector<bool> markEdge(std::size_t(n + 1), false);
     for (const VisibleChars::Mark &mark : m_text.marks()) {
@@ -108,9 +108,9 @@ void PieceLines::measure(const LaidOutLines &oneLine) const
     m_breaks.assign(std::size_t(n + 1), None);
     const QString &text = m_text.text();
     const QList<VisibleChars::Mark> &marks = m_text.marks();
-    for (const auto &[start, end] : m_pieces) {
-        // A piece's own places: where the toolkit would break its characters alone, and either
-        // side of a mark, which stands apart in its frame.
+    for (const auto &[start, end] : m_joined) {
+        // A joined piece's own places: where the toolkit would break its characters alone, and
+        // either side of a mark, which stands apart in its frame.
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.sliced(start, end - start));
         for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
             m_breaks[std::size_t(start + at)] = InPiece;

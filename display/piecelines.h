@@ -15,19 +15,20 @@
 // ligature joins). It is wrapped along that line at any width by arithmetic on where each
 // grapheme stands, without being laid out again.
 //
-// The text may be made of pieces joined by separators (MarkedTextLayout::Pieces): a line ends
-// after the separator between two pieces where one fits, else between a piece and its separator,
-// and only inside a piece that does not fit on the line, at the piece's own places to break (as
-// the toolkit finds them in its characters, and either side of each mark), else after the last
-// character that fits. Spaces at a line's end may reach beyond it, as the toolkit lets them.
+// The text may be a message of pieces joined by separators (MarkedTextFlow's pieces, not these
+// short ones): a line ends after the separator between two of them where one fits, else between
+// one and its separator, and only inside one that does not fit on the line, at its own places to
+// break (as the toolkit finds them in its characters, and either side of each mark), else after
+// the last character that fits. Spaces at a line's end may reach beyond it, as the toolkit lets
+// them.
 class PieceLines : public LineStrategy
 {
 public:
-    using Pieces = std::vector<std::pair<qsizetype, qsizetype>>;
+    using Joined = std::vector<std::pair<qsizetype, qsizetype>>;
 
-    // blocks must outlive this; pieces: the pieces' [start, end) in order, all of the text as one
-    // piece when empty.
-    PieceLines(const StandInBlocks &blocks, Pieces pieces);
+    // blocks must outlive this; joined: the message's pieces' [start, end) in order, all of the
+    // text as one when empty.
+    PieceLines(const StandInBlocks &blocks, Joined joined);
 
     std::unique_ptr<LaidOutLines> oneLine() const override;
     std::unique_ptr<LaidOutLines> wrapped(const std::shared_ptr<const LaidOutLines> &oneLine,
@@ -49,7 +50,7 @@ private:
     // Where a line may break, the better place the higher: a Break for each position.
     enum Break : unsigned char { None, InPiece, BeforeSeparator, AfterSeparator };
     mutable std::vector<Break> m_breaks;
-    Pieces m_pieces;
+    Joined m_joined;
 };
 
 #endif // TARVOLIN_DISPLAY_PIECELINES_H
