@@ -34,14 +34,15 @@ const LinePart &partFor(const LaidOutLines &lines, int line, qsizetype position)
 } // namespace
 
 MarkedTextLayout::MarkedTextLayout(const MarkedText &text, const QFont &font,
-                                   Qt::LayoutDirection direction)
+                                   Qt::LayoutDirection direction,
+                                   std::vector<std::pair<qsizetype, qsizetype>> joined)
     : m_marked(text)
     , m_blocks(m_marked, font, directionOf(m_marked, direction))
 {
     // Only a text with right-to-left characters of its own, or laid out right to left, can be
     // reordered.
     if (directionOf(m_marked, direction) == Qt::LeftToRight && !m_marked.hasRightToLeft())
-        m_lines = std::make_unique<PieceLines>(m_blocks);
+        m_lines = std::make_unique<PieceLines>(m_blocks, std::move(joined));
     else
         m_lines = std::make_unique<BlockLines>(m_blocks);
 }

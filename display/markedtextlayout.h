@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 // The geometry of a text with a mark for each of its invisible or look-alike characters
 // (MarkedText): each mark laid out as one neutral character as wide as its label in its frame,
@@ -29,8 +30,12 @@
 class MarkedTextLayout
 {
 public:
+    // joined: where the text is a message of pieces joined by separators (MarkedTextFlow), the
+    // pieces' [start, end) in order, so that lines break between them first (PieceLines;
+    // BlockLines breaks as the toolkit does, and is given one piece at a time).
     MarkedTextLayout(const MarkedText &text, const QFont &font,
-                     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
+                     Qt::LayoutDirection direction = Qt::LayoutDirectionAuto,
+                     std::vector<std::pair<qsizetype, qsizetype>> joined = {});
     ~MarkedTextLayout();
     MarkedTextLayout(const MarkedTextLayout &) = delete;
     MarkedTextLayout &operator=(const MarkedTextLayout &) = delete;

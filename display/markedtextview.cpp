@@ -46,11 +46,10 @@ const MarkedText &MarkedTextView::markedText() const
     return m_flow->markedText();
 }
 
-// The flow laid out for a contents width: on one line unless the view wraps.
-MarkedTextFlow &MarkedTextView::flow(int width) const
+// The width to lay the flow out at for a contents width: all on one line unless the view wraps.
+int MarkedTextView::layoutWidth(int contentsWidth) const
 {
-    m_flow->layOut(m_wrap ? width : -1);
-    return *m_flow;
+    return m_wrap ? contentsWidth : -1;
 }
 
 void MarkedTextView::setWrapping(bool wrap)
@@ -65,7 +64,7 @@ void MarkedTextView::setWrapping(bool wrap)
 
 int MarkedTextView::lineCount() const
 {
-    return flow(contentsRect().width()).lineCount();
+    return m_flow->lineCount(layoutWidth(contentsRect().width()));
 }
 
 int MarkedTextView::oneLineWidth() const
@@ -103,8 +102,8 @@ bool MarkedTextView::hasHeightForWidth() const
 int MarkedTextView::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    const MarkedTextFlow &laidOut = flow(width - margins.left() - margins.right());
-    return qCeil(laidOut.lineCount() * laidOut.lineHeight()) + margins.top() + margins.bottom();
+    const int lines = m_flow->lineCount(layoutWidth(width - margins.left() - margins.right()));
+    return qCeil(lines * m_flow->lineHeight()) + margins.top() + margins.bottom();
 }
 
 QString MarkedTextView::selectedText() const
@@ -114,11 +113,17 @@ QString MarkedTextView::selectedText() const
 
 void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 {
+    select(anchor, cursor, false);
+}
+
+void MarkedTextView::select(qsizetype anchor, qsizetype cursor, bool atLineEnd)
+{
     const qsizetype oldStart = selectionStart();
     const qsizetype oldEnd = selectionEnd();
     const qsizetype oldCursor = m_cursor;
     m_anchor = qBound(qsizetype(0), anchor, text().size());
     m_cursor = qBound(qsizetype(0), cursor, text().size());
+    m_cursorAtLineEnd = atLineEnd;
     update();
     emit revealRequested(cursorRect(m_cursor).toAlignedRect());
     // What a screen reader hears of it, as for the toolkit's own text.
@@ -134,15 +139,14 @@ void MarkedTextView::select(qsizetype anchor, qsizetype cursor)
 
 QRect MarkedTextView::characterRect(qsizetype position) const
 {
-    return flow(contentsRect().width())
-            .characterRect(position)
+    return m_flow->characterRect(layoutWidth(contentsRect().width()), position)
             .translated(contentsRect().topLeft())
             .toAlignedRect();
 }
 
 std::pair<qsizetype, qsizetype> MarkedTextView::lineRange(qsizetype position) const
 {
-    return flow(contentsRect().width()).lineRange(position);
+    return m_flow->lineRange(layoutWidth(contentsRect().width()), position);
 }
 
 void MarkedTextView::reveal(qsizetype start, qsizetype end)
@@ -192,7 +196,7 @@ bool MarkedTextView::event(QEvent *event)
 
 void MarkedTextView::paintEvent(QPaintEvent *event)
 {
-    const MarkedTextFlow &laidOut = flow(contentsRect().width());
+    const int width = layoutWidth(contentsRect().width());
     QPainter painter(this);
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
@@ -202,10 +206,9 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
     const MarkedTextPainter::Colors colors{palette().color(group, foregroundRole()),
                                            palette().color(group, QPalette::Highlight),
                                            palette().color(group, QPalette::HighlightedText)};
-    laidOut.paint(&painter, colors, selectionStart(), selectionEnd(), clip);
-    if (hasFocus()) {
-        painter.fillRect(laidOut.cursorRect(m_cursor), colors.text);
-    }
+    m_flow->paint(width, &painter, colors, selectionStart(), selectionEnd(), clip);
+    if (hasFocus())
+        painter.fillRect(m_flow->cursorRect(width, m_cursor, m_cursorAtLineEnd), colors.text);
 }
 
 void MarkedTextView::resizeEvent(QResizeEvent *event)
@@ -216,12 +219,16 @@ void MarkedTextView::resizeEvent(QResizeEvent *event)
 
 QRectF MarkedTextView::cursorRect(qsizetype position) const
 {
-    return flow(contentsRect().width()).cursorRect(position).translated(contentsRect().topLeft());
+    return m_flow
+            ->cursorRect(layoutWidth(contentsRect().width()), position,
+                         m_cursorAtLineEnd && position == m_cursor)
+            .translated(contentsRect().topLeft());
 }
 
 qsizetype MarkedTextView::positionAt(QPointF point) const
 {
-    return flow(contentsRect().width()).positionAt(point - contentsRect().topLeft());
+    return m_flow->positionAt(layoutWidth(contentsRect().width()),
+                              point - contentsRect().topLeft());
 }
 
 void MarkedTextView::moveCursor(qsizetype position, bool keepAnchor)
@@ -241,8 +248,6 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     }
     const QRectF here = cursorRect(m_cursor);
     const qreal lineHeight = m_flow->lineHeight();
-    const qreal left = contentsRect().left();
-    const qreal right = contentsRect().right() + 1;
     struct Move
     {
         QKeySequence::StandardKey move;
@@ -255,9 +260,9 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
             {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
              [&] { return m_flow->nextStop(m_cursor, -1); }},
             {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
-             [&] { return positionAt(QPointF(left, here.center().y())); }},
+             [&] { return cursorLine().first; }},
             {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
-             [&] { return positionAt(QPointF(right, here.center().y())); }},
+             [&] { return endOfLine(); }},
             {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
              [&] { return positionAt(QPointF(here.x(), here.center().y() - lineHeight)); }},
             {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine,
@@ -269,7 +274,11 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     };
     for (const Move &move : moves) {
         if (event->matches(move.move) || event->matches(move.select)) {
-            moveCursor(move.to(), event->matches(move.select));
+            const qsizetype to = move.to();
+            // After End the cursor stays on the line it went to the end of.
+            const bool atLineEnd = event->matches(QKeySequence::MoveToEndOfLine)
+                    || event->matches(QKeySequence::SelectEndOfLine);
+            select(event->matches(move.select) ? m_anchor : to, to, atLineEnd);
             if (event->matches(move.select))
                 offerSelection();
             return;
@@ -277,6 +286,23 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
     }
     // Everything else (Tab, Enter, Esc...) is for the box.
     event->ignore();
+}
+
+// The line the cursor stands on.
+std::pair<qsizetype, qsizetype> MarkedTextView::cursorLine() const
+{
+    return m_flow->lineRange(layoutWidth(contentsRect().width()), m_cursor, m_cursorAtLineEnd);
+}
+
+// Where End goes, as in the toolkit's own text: the end of the cursor's line in the text's
+// order, whichever side of the line that is on screen; before the space that ends a line that
+// wraps.
+qsizetype MarkedTextView::endOfLine() const
+{
+    const auto [start, end] = cursorLine();
+    if (end > start && end < text().size() && text().at(end - 1).isSpace())
+        return end - 1;
+    return end;
 }
 
 void MarkedTextView::mousePressEvent(QMouseEvent *event)

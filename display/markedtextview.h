@@ -19,7 +19,8 @@ class MarkedTextFlow;
 // width.
 //
 // A person selects in it as in the toolkit's selectable text: by dragging, a word by a double
-// click, all by a triple click, Ctrl+A or the context menu, with Shift and the cursor keys; a
+// click, all by a triple click, Ctrl+A or the context menu, with Shift and the cursor keys (Home
+// and End go to the ends of the cursor's line in the text's order, whichever way it reads); a
 // selection made so is also the X primary selection, where there is one.
 //
 // Copying (Ctrl+C, the context menu) takes the text's own characters: the selected ones, or
@@ -85,9 +86,12 @@ protected:
 
 private:
     void build();
-    MarkedTextFlow &flow(int width) const;
+    int layoutWidth(int contentsWidth) const;
     QRectF cursorRect(qsizetype position) const;
     void moveCursor(qsizetype position, bool keepAnchor);
+    void select(qsizetype anchor, qsizetype cursor, bool atLineEnd);
+    std::pair<qsizetype, qsizetype> cursorLine() const;
+    qsizetype endOfLine() const;
     std::pair<qsizetype, qsizetype> wordAt(QPointF point) const;
     void offerSelection() const;
 
@@ -97,6 +101,9 @@ private:
     bool m_wrap = false;
     qsizetype m_anchor = 0;
     qsizetype m_cursor = 0;
+    // Where a line ends and the next starts, the cursor stands at the end of the first (End
+    // took it there), else at the start of the next.
+    bool m_cursorAtLineEnd = false;
     bool m_dragging = false;
     QElapsedTimer m_sinceDoubleClick; // a press soon after a double click is a triple click
     QPointF m_doubleClickPoint;

@@ -17,10 +17,13 @@ constexpr qsizetype PieceLength = 64;
 
 } // namespace
 
-PieceLines::PieceLines(const StandInBlocks &blocks)
+PieceLines::PieceLines(const StandInBlocks &blocks, Joined joined)
     : m_blocks(blocks)
     , m_text(blocks.text())
+    , m_joined(std::move(joined))
 {
+    if (m_joined.empty())
+        m_joined.emplace_back(0, m_text.size());
     const qsizetype n = m_text.size();
     std::vector<bool> markEdge(std::size_t(n + 1), false);
     for (const VisibleChars::Mark &mark : m_text.marks()) {
@@ -102,13 +105,25 @@ void PieceLines::measure(const LaidOutLines &oneLine) const
                 m_boundaryX[std::size_t(p)] = part.x + piece.cursorToX(int(p - part.start));
         }
     }
-    // Where a line may break, as the toolkit finds it in the text it lays out: the marks as
-    // their stand-ins.
-    const QString shown = m_blocks.withStandIns(0, n);
-    m_breaks.assign(std::size_t(n + 1), false);
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
-    for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
-        m_breaks[std::size_t(at)] = true;
+    m_breaks.assign(std::size_t(n + 1), None);
+    const QString &text = m_text.text();
+    const QList<VisibleChars::Mark> &marks = m_text.marks();
+    for (const auto &[start, end] : m_joined) {
+        // A joined piece's own places: where the toolkit would break its characters alone, and
+        // either side of a mark, which stands apart in its frame.
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.sliced(start, end - start));
+        for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
+            m_breaks[std::size_t(start + at)] = InPiece;
+        for (qsizetype m = m_text.firstMarkFrom(start);
+             m < marks.size() && marks.at(m).position < end; ++m) {
+            m_breaks[std::size_t(marks.at(m).position)] = InPiece;
+            m_breaks[std::size_t(marks.at(m).position + marks.at(m).length)] = InPiece;
+        }
+        m_breaks[std::size_t(start)] = start > 0 ? AfterSeparator : None;
+        if (m_breaks[std::size_t(end)] != AfterSeparator)
+            m_breaks[std::size_t(end)] = BeforeSeparator;
+    }
+    m_breaks[std::size_t(n)] = AfterSeparator;
 }
 
 qsizetype PieceLines::trimmed(qsizetype at, qsizetype from) const
@@ -118,13 +133,13 @@ qsizetype PieceLines::trimmed(qsizetype at, qsizetype from) const
     return at;
 }
 
-// Where the line that starts at start ends, as the toolkit wraps: at the last place a line may
-// break where what comes before it, spaces at its end left out, fits in room; where none fits,
+// Where the line that starts at start ends: at the best kind of place to break where what comes
+// before it, spaces at its end left out, fits in room, the last of that kind; where none fits,
 // after the last character that fits, and after one at least.
 qsizetype PieceLines::lineEnd(qsizetype start, qreal room) const
 {
     const qsizetype n = m_text.size();
-    qsizetype lastBreak = -1;
+    qsizetype lastBreak[AfterSeparator + 1] = {-1, -1, -1, -1};
     qsizetype lastFit = -1;
     qsizetype end = -1;
     for (qsizetype p = start + 1; p <= n; ++p) {
@@ -133,15 +148,18 @@ qsizetype PieceLines::lineEnd(qsizetype start, qreal room) const
         if (end < 0)
             end = p; // one character at least
         const qreal wide = x(p) - x(start);
-        if (m_breaks[std::size_t(p)] && x(trimmed(p, start)) - x(start) <= room)
-            lastBreak = p;
+        const Break kind = m_breaks[std::size_t(p)];
+        if (kind != None && x(trimmed(p, start)) - x(start) <= room)
+            lastBreak[kind] = p;
         if (wide <= room)
             lastFit = p;
         else if (m_text.text().at(p - 1) != u' ')
             break;
     }
-    if (lastBreak > start)
-        return lastBreak;
+    for (const Break kind : {AfterSeparator, BeforeSeparator, InPiece}) {
+        if (lastBreak[kind] > start)
+            return lastBreak[kind];
+    }
     if (lastFit > start)
         return lastFit;
     return end < 0 ? n : end; // n: the empty text

@@ -729,7 +729,7 @@ void tst_frmMain::toolTipsReadable()
     QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
     QCoreApplication::sendEvent(control, &help);
     QLabel *tip = nullptr;
-    QTRY_VERIFY((tip = visibleToolTip()));
+    QTRY_VERIFY_WITH_TIMEOUT((tip = visibleToolTip()), WindowDriver::windowTimeout);
     QCOMPARE(tip->text(), control->toolTip());
 
     // Inside the tip's border, which the theme draws.
