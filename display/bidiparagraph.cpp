@@ -17,7 +17,8 @@
 // - Rule L1 moves whitespace and controls at the end of the paragraph, not of each line; we
 //   apply it at the end of each line, as the layout lays each line out as a text of its own.
 // - Brackets pair by their mirrored character and general category, in the BMP only; the
-//   characters a pair contains are counted along the text, not along the run sequence.
+//   characters a pair contains are counted along the text, not along the run sequence; the
+//   non-spacing marks after a closer take its direction only up to a boundary neutral.
 // - A text laid out left to right whose characters are all below U+0590 or outside the BMP is
 //   not reordered at all, whatever its characters outside the BMP are.
 // - A non-spacing mark after an isolate control or its closer takes that control's type.
@@ -594,7 +595,8 @@ void Resolution::resolveBrackets(int run, Direction sos)
         }
         types[std::size_t(open)] = inside;
         types[std::size_t(close)] = inside;
-        // The toolkit looks for the marks after the closer by their own type, along the text.
+        // The toolkit looks for the marks after the closer by their own type, along the text,
+        // and stops at anything else, a boundary neutral too.
         for (qsizetype i = close + 1; i < text.size() && text[i].direction() == QChar::DirNSM; ++i)
             types[std::size_t(i)] = inside;
     }

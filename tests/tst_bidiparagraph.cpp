@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -50,14 +52,20 @@ const char16_t *const Marked = u"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u206
 const char16_t *const Controls
         = u"\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069\u200E\u200F\u061C\u200D";
 
-QString randomText(QRandomGenerator &random, QStringView extra, int length)
+// Letters that move, all outside the BMP: Phoenician and Adlam letters, Rumi and mathematical
+// digits; among Latin letters, digits and neutrals.
+const char16_t *const BeyondBmp = u"\U00010900\U0001E900\U00010E60\U0001D7CE";
+const char16_t *const LatinOnly = u"abc12  .,-+%()*";
+
+// length characters, one in five of extra, the others of letters.
+QString randomText(QRandomGenerator &random, QStringView letters, QStringView extra, int length)
 {
-    const QStringView letters(Letters);
+    const QList<uint> common = letters.toUcs4();
+    const QList<uint> special = extra.toUcs4();
     QString text;
     for (int i = 0; i < length; ++i) {
-        const bool special = !extra.isEmpty() && random.bounded(5) == 0;
-        const QStringView from = special ? extra : letters;
-        text += from[random.bounded(int(from.size()))];
+        const QList<uint> &from = !special.isEmpty() && random.bounded(5) == 0 ? special : common;
+        text += QChar::fromUcs4(char32_t(from[random.bounded(int(from.size()))]));
     }
     return text;
 }
@@ -115,7 +123,11 @@ QMap<qsizetype, Painted> toolkitGraphemes(const QTextLine &line, const QString &
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     graphemes.setPosition(line.textStart());
     const qsizetype end = line.textStart() + line.textLength();
-    for (qsizetype at = line.textStart(); at >= 0 && at < end; at = graphemes.toNextBoundary()) {
+    // A line may start inside a grapheme, where the toolkit puts the cursor after it.
+    qsizetype at = line.textStart();
+    if (!graphemes.isAtBoundary())
+        at = graphemes.toNextBoundary();
+    for (; at >= 0 && at < end; at = graphemes.toNextBoundary()) {
         const qreal leading = line.cursorToX(int(at), QTextLine::Leading);
         const qreal trailing = line.cursorToX(int(at), QTextLine::Trailing);
         if (std::abs(trailing - leading) > 0.01)
@@ -146,7 +158,10 @@ QString differences(const BidiParagraph &paragraph, qsizetype start, qsizetype e
             last = painted[at].right;
         }
     }
-    if (seen != painted.size() - skip.size())
+    qsizetype skipped = 0;
+    for (qsizetype at : skip)
+        skipped += painted.contains(at);
+    if (seen != painted.size() - skipped)
         return u"the runs miss a character"_s;
     return {};
 }
@@ -177,6 +192,7 @@ void tst_BidiParagraph::initTestCase()
 
 void tst_BidiParagraph::standsWhereTheToolkitPutsIt_data()
 {
+    QTest::addColumn<QString>("letters");
     QTest::addColumn<QString>("extra");
     QTest::addColumn<bool>("marked");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -184,12 +200,14 @@ void tst_BidiParagraph::standsWhereTheToolkitPutsIt_data()
     const struct
     {
         const char *name;
+        const char16_t *letters;
         const char16_t *extra;
         bool marked;
     } alphabets[] = {
-            {"letters", u"", false},
-            {"marked characters", Marked, true},
-            {"direction controls", Controls, false},
+            {"letters", Letters, u"", false},
+            {"marked characters", Letters, Marked, true},
+            {"direction controls", Letters, Controls, false},
+            {"beyond the BMP", LatinOnly, BeyondBmp, false},
     };
     const struct
     {
@@ -204,8 +222,8 @@ void tst_BidiParagraph::standsWhereTheToolkitPutsIt_data()
     for (const auto &alphabet : alphabets) {
         for (const auto &direction : directions) {
             QTest::addRow("%s, %s", alphabet.name, direction.name)
-                    << QString::fromUtf16(alphabet.extra) << alphabet.marked << direction.direction
-                    << seed++;
+                    << QString::fromUtf16(alphabet.letters) << QString::fromUtf16(alphabet.extra)
+                    << alphabet.marked << direction.direction << seed++;
         }
     }
 }
@@ -214,13 +232,14 @@ void tst_BidiParagraph::standsWhereTheToolkitPutsIt_data()
 // toolkit has them.
 void tst_BidiParagraph::standsWhereTheToolkitPutsIt()
 {
+    QFETCH(QString, letters);
     QFETCH(QString, extra);
     QFETCH(bool, marked);
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(int, seed);
     QRandomGenerator random{quint32(seed)};
     for (int count = 0; count < 1500; ++count) {
-        const QString text = randomText(random, extra, 1 + random.bounded(20));
+        const QString text = randomText(random, letters, extra, 1 + random.bounded(20));
         const QList<VisibleChars::Mark> marks
                 = marked ? VisibleChars::marks(text) : QList<VisibleChars::Mark>();
         const QString shown = shownText(text, marks);
@@ -236,13 +255,269 @@ void tst_BidiParagraph::standsWhereTheToolkitPutsIt()
     }
 }
 
-void tst_BidiParagraph::linesInTheToolkitsOrder_data() { }
+void tst_BidiParagraph::linesInTheToolkitsOrder_data()
+{
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("seed");
+    int seed = 100;
+    for (const qreal width : {30.0, 70.0, 150.0}) {
+        QTest::addRow("letters, left to right, %g px", width)
+                << QString() << Qt::LeftToRight << width << seed++;
+        QTest::addRow("letters, right to left, %g px", width)
+                << QString() << Qt::RightToLeft << width << seed++;
+        QTest::addRow("direction controls, right to left, %g px", width)
+                << QString::fromUtf16(Controls) << Qt::RightToLeft << width << seed++;
+    }
+}
 
-void tst_BidiParagraph::linesInTheToolkitsOrder() { }
+// A text wrapped as the Join box wraps it: each line shows its characters in the order the
+// toolkit's layout of the whole paragraph shows them, but for the spaces and controls at the
+// line's end, which go to the paragraph's side of the line (rule L1; the toolkit leaves them on
+// their levels, as if the line went on).
+void tst_BidiParagraph::linesInTheToolkitsOrder()
+{
+    QFETCH(QString, extra);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(qreal, width);
+    QFETCH(int, seed);
+    QRandomGenerator random{quint32(seed)};
+    for (int count = 0; count < 400; ++count) {
+        const QString text
+                = randomText(random, QStringView(Letters), extra, 10 + random.bounded(50));
+        const BidiParagraph paragraph(text, {}, direction);
+        QTextLayout layout;
+        layOut(layout, text, m_font, direction, width);
+        for (int l = 0; l < layout.lineCount(); ++l) {
+            const QTextLine line = layout.lineAt(l);
+            const qsizetype start = line.textStart();
+            const qsizetype end = start + line.textLength();
+            QSet<qsizetype> trailing;
+            for (qsizetype at = end; at > start; --at) {
+                switch (text[at - 1].direction()) {
+                case QChar::DirWS:
+                case QChar::DirBN:
+                case QChar::DirLRE:
+                case QChar::DirRLE:
+                case QChar::DirLRO:
+                case QChar::DirRLO:
+                case QChar::DirPDF:
+                case QChar::DirLRI:
+                case QChar::DirRLI:
+                case QChar::DirFSI:
+                case QChar::DirPDI:
+                    trailing.insert(at - 1);
+                    continue;
+                default:
+                    break;
+                }
+                break;
+            }
+            const QString found
+                    = differences(paragraph, start, end, toolkitGraphemes(line, text), trailing);
+            // The spaces and controls at its end come last in the paragraph's direction, as
+            // the toolkit puts them when it lays the line out on its own.
+            QList<qsizetype> order;
+            for (const BidiParagraph::Run &run : paragraph.visualRuns(start, end)) {
+                for (qsizetype i = 0; i < run.end - run.start; ++i)
+                    order.append(run.isRightToLeft() ? run.end - 1 - i : run.start + i);
+            }
+            if (direction == Qt::RightToLeft)
+                std::reverse(order.begin(), order.end());
+            for (qsizetype i = 0; i < trailing.size(); ++i) {
+                const qsizetype at = order[order.size() - trailing.size() + i];
+                QVERIFY2(at == end - trailing.size() + i,
+                         qPrintable(
+                                 u"%1, line %2: %3 is not where the line ends"_s.arg(describe(text))
+                                         .arg(l)
+                                         .arg(at)));
+            }
+            if (!found.isEmpty()) {
+                QFAIL(qPrintable(u"%1, line %2 (%3 to %4): %5; levels %6"_s.arg(describe(text))
+                                         .arg(l)
+                                         .arg(start)
+                                         .arg(end)
+                                         .arg(found, levelsOf(paragraph))));
+            }
+        }
+    }
+}
 
-void tst_BidiParagraph::conformance_data() { }
+namespace {
 
-void tst_BidiParagraph::conformance() { }
+// One case of a conformance file: the text, the paragraph's direction, and what Unicode
+// resolves: the paragraph's level (-1 where the file does not say), each character's level (-1
+// where rule X9 removes it) and the characters left to right.
+struct Case
+{
+    QList<char32_t> characters;
+    Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    int paragraphLevel = -1;
+    QList<int> levels;
+    QList<int> order;
+};
+
+QList<int> numbers(QByteArrayView field)
+{
+    QList<int> list;
+    for (const QByteArray &each : field.toByteArray().simplified().split(' ')) {
+        if (!each.isEmpty())
+            list.append(each == "x" ? -1 : each.toInt());
+    }
+    return list;
+}
+
+// Each character of a class in BidiTest.txt stands for: one of that class in the toolkit's
+// tables too.
+char32_t ofClass(QByteArrayView name)
+{
+    static const QHash<QByteArray, char32_t> classes = {
+            {"L", 0x61},     {"R", 0x5D0},    {"AL", 0x628},   {"EN", 0x31},    {"ES", 0x2B},
+            {"ET", 0x25},    {"AN", 0x660},   {"CS", 0x2C},    {"NSM", 0x300},  {"BN", 0xAD},
+            {"B", 0x2029},   {"S", 0x9},      {"WS", 0x20},    {"ON", 0x21},    {"LRE", 0x202A},
+            {"LRO", 0x202D}, {"RLE", 0x202B}, {"RLO", 0x202E}, {"PDF", 0x202C}, {"LRI", 0x2066},
+            {"RLI", 0x2067}, {"FSI", 0x2068}, {"PDI", 0x2069},
+    };
+    return classes.value(name.toByteArray(), 0);
+}
+
+QList<Case> readCharacterTest(QFile &file)
+{
+    QList<Case> cases;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QList<QByteArray> fields = line.split(';');
+        Case each;
+        for (const QByteArray &code : fields[0].simplified().split(' '))
+            each.characters.append(char32_t(code.toUInt(nullptr, 16)));
+        const int direction = fields[1].toInt();
+        each.direction = direction == 0 ? Qt::LeftToRight
+                : direction == 1        ? Qt::RightToLeft
+                                        : Qt::LayoutDirectionAuto;
+        each.paragraphLevel = fields[2].toInt();
+        each.levels = numbers(fields[3]);
+        each.order = numbers(fields[4]);
+        cases.append(each);
+    }
+    return cases;
+}
+
+QList<Case> readTest(QFile &file)
+{
+    QList<Case> cases;
+    QList<int> levels;
+    QList<int> order;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (line.startsWith("@Levels:")) {
+            levels = numbers(line.sliced(8));
+            continue;
+        }
+        if (line.startsWith("@Reorder:")) {
+            order = numbers(line.sliced(9));
+            continue;
+        }
+        const QList<QByteArray> fields = line.split(';');
+        Case each;
+        for (const QByteArray &name : fields[0].simplified().split(' '))
+            each.characters.append(ofClass(name));
+        each.levels = levels;
+        each.order = order;
+        const int directions = fields[1].trimmed().toInt();
+        for (const auto &[bit, direction] :
+             {std::pair(1, Qt::LayoutDirectionAuto), std::pair(2, Qt::LeftToRight),
+              std::pair(4, Qt::RightToLeft)}) {
+            if (directions & bit) {
+                each.direction = direction;
+                cases.append(each);
+            }
+        }
+    }
+    return cases;
+}
+
+// Whether the paragraph resolves the case as Unicode does.
+bool asUnicode(const Case &each, const QString &text, const BidiParagraph &paragraph)
+{
+    if (each.paragraphLevel >= 0
+        && (paragraph.direction() == Qt::RightToLeft) != bool(each.paragraphLevel))
+        return false;
+    QList<qsizetype> unitOf; // of each character
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isLowSurrogate() || i == 0 || !text[i - 1].isHighSurrogate())
+            unitOf.append(i);
+    }
+    QList<int> characterAt(text.size()); // of each code unit
+    for (qsizetype c = 0; c < unitOf.size(); ++c) {
+        const qsizetype next = c + 1 < unitOf.size() ? unitOf[c + 1] : text.size();
+        for (qsizetype i = unitOf[c]; i < next; ++i)
+            characterAt[i] = int(c);
+    }
+    for (qsizetype c = 0; c < each.levels.size(); ++c) {
+        if (each.levels[c] >= 0 && paragraph.level(unitOf[c]) != each.levels[c])
+            return false;
+    }
+    QList<int> order;
+    for (const BidiParagraph::Run &run : paragraph.visualRuns(0, text.size())) {
+        for (qsizetype i = 0; i < run.end - run.start; ++i) {
+            const qsizetype at = run.isRightToLeft() ? run.end - 1 - i : run.start + i;
+            const int c = characterAt[at];
+            if (unitOf[c] == at && each.levels[c] >= 0)
+                order.append(c);
+        }
+    }
+    return order == each.order;
+}
+
+} // namespace
+
+void tst_BidiParagraph::conformance_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("BidiCharacterTest.txt") << u"BidiCharacterTest.txt"_s;
+    QTest::newRow("BidiTest.txt") << u"BidiTest.txt"_s;
+}
+
+// Unicode's conformance files as Debian's unicode-data installs them: each case resolved as
+// Unicode resolves it, or, where the toolkit departs from Unicode (its reading of the rules, or
+// its older tables), shown where the toolkit's layout shows it.
+void tst_BidiParagraph::conformance()
+{
+    QFETCH(QString, file);
+    QFile data(u"/usr/share/unicode/"_s + file);
+    if (!data.open(QIODevice::ReadOnly))
+        QSKIP(qPrintable(u"%1 is not installed (Debian: unicode-data)"_s.arg(data.fileName())));
+    const QList<Case> cases
+            = file.startsWith(u"BidiCharacter") ? readCharacterTest(data) : readTest(data);
+    QVERIFY(!cases.isEmpty());
+    int departures = 0;
+    for (const Case &each : cases) {
+        const QString text = QString::fromUcs4(each.characters.constData(), each.characters.size());
+        const BidiParagraph paragraph(text, {}, each.direction);
+        if (asUnicode(each, text, paragraph))
+            continue;
+        ++departures;
+        QTextLayout layout;
+        layOut(layout, text, m_font, paragraph.direction(), -1);
+        const QString found
+                = differences(paragraph, 0, text.size(), toolkitGraphemes(layout.lineAt(0), text));
+        if (!found.isEmpty()) {
+            QFAIL(qPrintable(u"%1, %2: neither as Unicode nor as the toolkit: %3; levels %4"_s.arg(
+                    describe(text),
+                    each.direction == Qt::LeftToRight           ? u"left to right"_s
+                            : each.direction == Qt::RightToLeft ? u"right to left"_s
+                                                                : u"own direction"_s,
+                    found, levelsOf(paragraph))));
+        }
+    }
+    qInfo("%lld cases, %d of them where the toolkit departs from Unicode", qlonglong(cases.size()),
+          departures);
+}
 
 QTEST_MAIN(tst_BidiParagraph)
 #include "tst_bidiparagraph.moc"
