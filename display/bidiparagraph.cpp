@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "display/bidiparagraph.h"
 
+#include "display/codepoints.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -51,12 +53,9 @@ Direction strongOf(int level)
 bool startsRightToLeft(QStringView text)
 {
     int isolates = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, length] = CodePoints::decode(text, i);
+        i += length;
         switch (QChar::direction(c)) {
         case QChar::DirLRI:
         case QChar::DirRLI:
@@ -190,11 +189,9 @@ void Resolution::classify()
     qsizetype depth = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype at = i;
-        char32_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        const auto [c, length] = CodePoints::decode(text, i);
+        if (length == 2)
             types[std::size_t(++i)] = QChar::DirNSM;
-        }
         const Direction type = QChar::direction(c);
         types[std::size_t(at)] = type;
         std::uint8_t &flag = flags[std::size_t(at)];
@@ -775,6 +772,11 @@ void BidiParagraph::resolve(QStringView shown)
             m_runStarts.push_back(i);
     }
     m_runStarts.push_back(n);
+}
+
+qsizetype BidiParagraph::levelEnd(qsizetype position) const
+{
+    return *std::upper_bound(m_runStarts.cbegin(), m_runStarts.cend() - 1, position);
 }
 
 std::vector<BidiParagraph::Run> BidiParagraph::visualRuns(qsizetype start, qsizetype end) const

@@ -42,6 +42,8 @@ public:
     bool isMixed() const { return m_mixed; }
     // The level of the code unit at position, before rule L1 moves a line's trailing spaces.
     int level(qsizetype position) const { return m_levels[std::size_t(position)]; }
+    // Where the stretch of one level that holds position ends.
+    qsizetype levelEnd(qsizetype position) const;
 
     // A stretch of code units on one level, shown left to right when its level is even and
     // right to left when odd.

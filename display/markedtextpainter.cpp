@@ -74,6 +74,11 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
     while (endMark < marks.size() && marks.at(endMark).position < part.end)
         ++endMark;
 
+    // A block in a font of its own may be shorter than its line, whose height the toolkit
+    // selects on a line of its own: its selection is then painted here.
+    const QTextLine blockLine = block.layout.lineAt(0);
+    const bool shorter = blockLine.ascent() != line.ascent || blockLine.descent() != line.descent;
+
     // The selection as ranges that split at the marks, whose stand-ins stay transparent.
     QList<QTextLayout::FormatRange> selections;
     const qsizetype selectedFrom = qMax(selection.start, part.start);
@@ -85,7 +90,8 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
             if (from >= to)
                 return;
             QTextCharFormat format;
-            format.setBackground(m_colors.highlight);
+            if (!shorter)
+                format.setBackground(m_colors.highlight);
             format.setForeground(foreground);
             selections.append({int(from - block.start), int(to - from), format});
         };
@@ -113,6 +119,15 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
     m_painter->save();
     m_painter->translate(moved);
     if (part.whole) {
+        if (shorter && selectedFrom < selectedTo) {
+            // On whole pixels, as the toolkit selects, from the line's top to its bottom.
+            const qreal a = blockLine.cursorToX(int(selectedFrom - block.start)) + shift.x();
+            const qreal b = blockLine.cursorToX(int(selectedTo - block.start)) + shift.x();
+            const QRectF area(qMin(a, b), topLeft.y() - moved.y(), qAbs(b - a),
+                              line.ascent + line.descent);
+            m_painter->fillRect(area.toAlignedRect().intersected(only.toAlignedRect()),
+                                m_colors.highlight);
+        }
         m_painter->setPen(m_colors.text);
         block.layout.draw(m_painter, shift, selections, only);
     } else {
