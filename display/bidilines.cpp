@@ -5,6 +5,8 @@
 #include "display/codepoints.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -78,18 +80,20 @@ BidiLines::BidiLines(const StandInBlocks &blocks, Qt::LayoutDirection direction)
     , m_scripts(scriptsOf(m_shown))
 {
     const qsizetype n = m_text.size();
-    std::vector<bool> markEdge(std::size_t(n + 1), false);
+    m_markEdges.assign(std::size_t(n + 1), false);
     for (const VisibleChars::Mark &mark : m_text.marks()) {
-        markEdge[std::size_t(mark.position)] = true;
-        markEdge[std::size_t(mark.position + mark.length)] = true;
+        m_markEdges[std::size_t(mark.position)] = true;
+        m_markEdges[std::size_t(mark.position + mark.length)] = true;
     }
     m_cuts.push_back(0);
     for (qsizetype start = 0; start < n;) {
-        start = nextCut(start, m_paragraph.levelEnd(start), markEdge);
+        start = nextCut(start, m_paragraph.levelEnd(start));
         m_cuts.push_back(start);
     }
     if (n == 0)
         m_cuts.push_back(0);
+    m_uniform.assign(m_cuts.size(), -1);
+    m_fonts.resize(m_cuts.size());
 }
 
 // Whether the letters either side of at join, as Arabic letters do: the one before (marks
@@ -147,8 +151,7 @@ bool BidiLines::mayCut(qsizetype at) const
 // Where the piece that starts at start ends, at limit at the latest: at a mark's edge, else
 // after a space, else between two characters, where the piece may be cut; a word of letters
 // that join all along stays whole.
-qsizetype BidiLines::nextCut(qsizetype start, qsizetype limit,
-                             const std::vector<bool> &markEdge) const
+qsizetype BidiLines::nextCut(qsizetype start, qsizetype limit) const
 {
     if (limit - start <= 2 * PieceLength)
         return limit;
@@ -158,7 +161,7 @@ qsizetype BidiLines::nextCut(qsizetype start, qsizetype limit,
     for (; p <= start + 4 * PieceLength && p < limit; ++p) {
         if (!m_text.isGraphemeBoundary(p))
             continue;
-        if (markEdge[std::size_t(p)])
+        if (m_markEdges[std::size_t(p)])
             return p;
         if (p > start + 2 * PieceLength && (afterSpace >= 0 || between >= 0))
             break;
@@ -172,7 +175,7 @@ qsizetype BidiLines::nextCut(qsizetype start, qsizetype limit,
     if (between >= 0)
         return between;
     for (; p < limit; ++p) {
-        if (m_text.isGraphemeBoundary(p) && (markEdge[std::size_t(p)] || mayCut(p)))
+        if (m_text.isGraphemeBoundary(p) && (m_markEdges[std::size_t(p)] || mayCut(p)))
             return p;
     }
     return limit;
@@ -209,6 +212,71 @@ QString BidiLines::context(qsizetype start, qsizetype end, qsizetype lineStart, 
     return {};
 }
 
+// Whether the characters from start to end of a piece, a stretch a line cuts out of it, show as
+// the toolkit would show them laid out alone: cut where they shape apart, and all in the one
+// font and script of the whole piece (which decide the line's height).
+bool BidiLines::showsAsAlone(std::size_t piece, const TextBlock &block, qsizetype start,
+                             qsizetype end) const
+{
+    // A mark's stand-in is shaped on its own.
+    const auto apart = [&](qsizetype at) { return m_markEdges[std::size_t(at)] || mayCut(at); };
+    if ((start != m_cuts[piece] && !apart(start)) || (end != block.end && !apart(end)))
+        return false;
+    signed char &uniform = m_uniform[piece];
+    if (uniform < 0) {
+        const auto first = m_scripts.cbegin() + m_cuts[piece];
+        const auto last = m_scripts.cbegin() + block.end;
+        bool one = std::all_of(first, last, [&](QChar::Script each) { return each == *first; });
+        QRawFont font;
+        for (const QGlyphRun &run : block.layout.lineAt(0).glyphRuns()) {
+            if (!font.isValid())
+                font = run.rawFont();
+            else if (!(run.rawFont() == font))
+                one = false;
+        }
+        uniform = one ? 1 : 0;
+        m_fonts[piece] = font;
+    }
+    return uniform == 1;
+}
+
+// How far the glyph of the grapheme that ends at end paints beyond its advance, which the
+// toolkit adds to the width of a line that ends there; unknown where it has more than one.
+std::optional<qreal> BidiLines::overhang(std::size_t piece, const TextBlock &block,
+                                         qsizetype end) const
+{
+    qsizetype last = end - 1;
+    while (last > 0 && !m_text.isGraphemeBoundary(last))
+        --last;
+    // A character that no letter beside it changes has the glyph the font gives it alone: in
+    // a piece of one font, that one's (most lines end at a mark or such a letter).
+    const QChar c = m_shown.at(last);
+    if (end - last == 1 && !c.isSurrogate() && c.joiningType() == QChar::Joining_None
+        && m_uniform[piece] == 1) {
+        const QRawFont &font = m_fonts[piece];
+        const QString key = font.familyName() + u'/' + font.styleName() + u'/'
+                + QString::number(font.pixelSize()) + u'/' + c;
+        auto found = m_overhangs.constFind(key);
+        if (found == m_overhangs.cend()) {
+            const QList<quint32> glyphs = font.glyphIndexesForString(QString(c));
+            if (glyphs.size() != 1)
+                return std::nullopt;
+            const qreal advance = font.advancesForGlyphIndexes(glyphs).front().x();
+            found = m_overhangs.insert(
+                    key, std::max(qreal(0), font.boundingRect(glyphs.front()).right() - advance));
+        }
+        return found.value();
+    }
+    const QList<QGlyphRun> runs
+            = block.layout.lineAt(0).glyphRuns(int(last - block.start), int(end - last));
+    if (runs.size() != 1 || runs.front().glyphIndexes().size() != 1)
+        return std::nullopt;
+    const QRawFont font = runs.front().rawFont();
+    const quint32 glyph = runs.front().glyphIndexes().front();
+    const qreal advance = font.advancesForGlyphIndexes({glyph}).front().x();
+    return std::max(qreal(0), font.boundingRect(glyph).right() - advance);
+}
+
 // The characters from start to end, all of one level, laid out on one line in its direction,
 // after context.
 std::unique_ptr<TextBlock> BidiLines::layOut(qsizetype start, qsizetype end, int level,
@@ -242,6 +310,7 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
         return whole ? m_scripts[std::size_t(at)] : own[std::size_t(at - start)];
     };
     qreal x = 0;
+    qreal lastOverhang = 0; // of a stretch that ends the line
     for (const BidiParagraph::Run &run : m_paragraph.visualRuns(start, end)) {
         const auto begin = std::upper_bound(m_cuts.cbegin(), m_cuts.cend(), run.start) - 1;
         const auto stop = std::lower_bound(m_cuts.cbegin(), m_cuts.cend(), run.end);
@@ -253,11 +322,19 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
             const qsizetype to = std::min(*(cut + 1), run.end);
             const TextBlock *block = pieces[piece].get();
             const QChar::Script script = scriptAt(from);
-            if (from != *cut || to != *(cut + 1) || (m_paragraph.level(from) & 1) != (run.level & 1)
-                || m_scripts[std::size_t(from)] != script) {
+            bool whole = from == *cut && to == *(cut + 1);
+            const bool sameRun = (m_paragraph.level(from) & 1) == (run.level & 1)
+                    && m_scripts[std::size_t(from)] == script;
+            const bool stretch = sameRun && !whole && showsAsAlone(piece, *block, from, to);
+            std::optional<qreal> beyond;
+            if (stretch && to == end && m_shown.at(to - 1) != u' ')
+                beyond = overhang(piece, *block, to);
+            if (!sameRun
+                || (!whole && (!stretch || (to == end && m_shown.at(to - 1) != u' ' && !beyond)))) {
                 laid.blocks.push_back(
                         layOut(from, to, run.level, context(from, to, start, end, script)));
                 block = laid.blocks.back().get();
+                whole = true;
             }
             const QTextLine shown = block->layout.lineAt(0);
             const qreal a = cursorX(*block, from);
@@ -267,6 +344,10 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
             part.start = from;
             part.end = to;
             part.level = run.level;
+            part.whole = whole;
+            part.selectsLine = true;
+            if (!whole && beyond)
+                lastOverhang = *beyond;
             part.x = x;
             part.from = std::min(a, b);
             part.width = std::abs(b - a);
@@ -298,8 +379,12 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
     line.naturalWidth = x - hanging;
     if (trimmed == end && !inTextOrder.empty()) {
         const LinePart &last = laid.parts[std::size_t(inTextOrder.back())];
-        line.naturalWidth += last.block->layout.lineAt(0).naturalTextWidth()
-                - advance(*last.block, last.block->start, last.end);
+        if (last.whole) {
+            line.naturalWidth += last.block->layout.lineAt(0).naturalTextWidth()
+                    - advance(*last.block, last.block->start, last.end);
+        } else {
+            line.naturalWidth += lastOverhang;
+        }
     }
     if (rightToLeft) {
         for (std::size_t i = first; i < laid.parts.size(); ++i)
@@ -336,11 +421,12 @@ const WrapPoints &BidiLines::wrapPoints(const LaidOutLines &oneLine) const
         qreal x = 0;
         for (std::size_t i = 0; i + 1 < m_cuts.size(); ++i) {
             const TextBlock &piece = *oneLine.blocks[i];
+            const qreal from = cursorX(piece, m_cuts[i]);
             for (qsizetype p = m_cuts[i]; p <= m_cuts[i + 1]; ++p) {
                 if (m_text.isGraphemeBoundary(p))
-                    along[std::size_t(p)] = x + advance(piece, m_cuts[i], p);
+                    along[std::size_t(p)] = x + std::abs(cursorX(piece, p) - from);
             }
-            x += advance(piece, m_cuts[i], m_cuts[i + 1]);
+            x = along[std::size_t(m_cuts[i + 1])];
         }
         m_wrap.emplace(m_text, m_shown, std::move(along));
     }

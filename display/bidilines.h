@@ -9,6 +9,8 @@
 #include "display/wrappoints.h"
 
 #include <QChar>
+#include <QHash>
+#include <QRawFont>
 #include <QString>
 
 #include <optional>
@@ -40,7 +42,10 @@ private:
 
     bool joins(qsizetype at) const;
     bool mayCut(qsizetype at) const;
-    qsizetype nextCut(qsizetype start, qsizetype limit, const std::vector<bool> &markEdge) const;
+    qsizetype nextCut(qsizetype start, qsizetype limit) const;
+    bool showsAsAlone(std::size_t piece, const TextBlock &block, qsizetype start,
+                      qsizetype end) const;
+    std::optional<qreal> overhang(std::size_t piece, const TextBlock &block, qsizetype end) const;
     QString context(qsizetype start, qsizetype end, qsizetype lineStart, qsizetype lineEnd,
                     QChar::Script wanted) const;
     std::unique_ptr<TextBlock> layOut(qsizetype start, qsizetype end, int level,
@@ -53,9 +58,15 @@ private:
     const QString m_shown; // as the toolkit lays it out: marks as stand-ins
     const BidiParagraph m_paragraph;
     const std::vector<QChar::Script> m_scripts; // the toolkit's for each code unit, on one line
+    std::vector<bool> m_markEdges;              // where a mark starts or ends
     std::vector<qsizetype> m_cuts;              // where the pieces start, and the text's end
     // Measured on the one-line layout the first time it is wrapped, and kept.
     mutable std::optional<WrapPoints> m_wrap;
+    // Of each piece, found the first time a line cuts it: whether its glyphs are all of one font
+    // and script (-1: not yet known), and that font.
+    mutable std::vector<signed char> m_uniform;
+    mutable std::vector<QRawFont> m_fonts;
+    mutable QHash<QString, qreal> m_overhangs; // by font and character
 };
 
 #endif // TARVOLIN_DISPLAY_BIDILINES_H

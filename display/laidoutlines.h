@@ -32,8 +32,10 @@ struct LinePart
     qreal x = 0;    // where start stands, from its line's left
     qreal from = 0; // where start stands on the block's line
     qreal width = 0;
-    int level = 0;     // its bidirectional level: odd where it runs right to left
-    bool whole = true; // all of the block's line
+    int level = 0;            // its bidirectional level: odd where it runs right to left
+    bool whole = true;        // all of the block's line
+    bool selectsLine = false; // selected on whole pixels, its line's height, as the toolkit
+                              // selects a line it lays out whole
     mutable std::vector<std::pair<qreal, qreal>> edges; // of its marks, for a long part, kept
 };
 
