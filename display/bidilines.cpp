@@ -28,16 +28,22 @@ Qt::LayoutDirection directionOf(int level)
     return (level & 1) ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-// Where the cursor at position stands on block's line.
+// Where the cursor at position stands on block's line, whose first character stands for the
+// text's at origin.
+qreal cursorX(const TextBlock &block, qsizetype position, qsizetype origin)
+{
+    return block.layout.lineAt(0).cursorToX(int(position - origin));
+}
 qreal cursorX(const TextBlock &block, qsizetype position)
 {
-    return block.layout.lineAt(0).cursorToX(int(position - block.start));
+    return cursorX(block, position, block.start);
 }
 
-// The advance of the characters from start to end of block, which runs one way.
-qreal advance(const TextBlock &block, qsizetype start, qsizetype end)
+// The advance of the characters from start to end of part, which runs one way.
+qreal advance(const LinePart &part, qsizetype start, qsizetype end)
 {
-    return std::abs(cursorX(block, end) - cursorX(block, start));
+    return std::abs(cursorX(*part.block, end, part.blockStart())
+                    - cursorX(*part.block, start, part.blockStart()));
 }
 
 // The script the toolkit shapes each code unit of text in (QUnicodeTools::initScripts): runs of
@@ -85,15 +91,24 @@ BidiLines::BidiLines(const StandInBlocks &blocks, Qt::LayoutDirection direction)
         m_markEdges[std::size_t(mark.position)] = true;
         m_markEdges[std::size_t(mark.position + mark.length)] = true;
     }
+    // The toolkit shapes each run of one level and one script apart.
+    std::vector<qsizetype> scriptEnds;
+    for (qsizetype i = 1; i <= n; ++i) {
+        if (i == n || m_scripts[std::size_t(i)] != m_scripts[std::size_t(i - 1)])
+            scriptEnds.push_back(i);
+    }
     m_cuts.push_back(0);
     for (qsizetype start = 0; start < n;) {
-        start = nextCut(start, m_paragraph.levelEnd(start));
+        const qsizetype scriptEnd
+                = *std::upper_bound(scriptEnds.cbegin(), scriptEnds.cend(), start);
+        start = nextCut(start, std::min(m_paragraph.levelEnd(start), scriptEnd));
         m_cuts.push_back(start);
     }
     if (n == 0)
         m_cuts.push_back(0);
     m_uniform.assign(m_cuts.size(), -1);
     m_fonts.resize(m_cuts.size());
+    m_startX.resize(m_cuts.size());
 }
 
 // Whether the letters either side of at join, as Arabic letters do: the one before (marks
@@ -277,6 +292,31 @@ std::optional<qreal> BidiLines::overhang(std::size_t piece, const TextBlock &blo
     return std::max(qreal(0), font.boundingRect(glyph).right() - advance);
 }
 
+// A block of the characters from start to end alone, after context, in level's direction, and
+// where they start in it: one laid out before for the same characters, marks and context (a
+// line's edge cuts out the same stretches again and again, at every width), else a new one.
+std::pair<std::shared_ptr<const TextBlock>, qsizetype> BidiLines::relaid(
+        qsizetype start, qsizetype end, int level, const QString &context) const
+{
+    QString key = QChar((level & 1) ? u'r' : u'l') + context + u'\u0001'
+            + QStringView(m_shown).sliced(start, end - start) + u'\u0001';
+    const QList<VisibleChars::Mark> &marks = m_text.marks();
+    for (qsizetype m = m_text.firstMarkFrom(start); m < marks.size() && marks.at(m).position < end;
+         ++m) {
+        key += QString::number(marks.at(m).position - start) + u':'
+                + QString::number(marks.at(m).length) + u':' + marks.at(m).label + u';';
+    }
+    auto found = m_relaid.constFind(key);
+    if (found == m_relaid.cend()) {
+        // A bound on what is kept, however often the text is wrapped anew.
+        if (m_relaid.size() >= 4096)
+            m_relaid.clear();
+        std::shared_ptr<const TextBlock> block = layOut(start, end, level, context);
+        found = m_relaid.insert(key, {block, start - block->start});
+    }
+    return {found->block, found->offset};
+}
+
 // The characters from start to end, all of one level, laid out on one line in its direction,
 // after context.
 std::unique_ptr<TextBlock> BidiLines::layOut(qsizetype start, qsizetype end, int level,
@@ -301,13 +341,27 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
     line.end = end;
     const std::size_t first = laid.parts.size();
     laid.firstPart.push_back(int(first));
-    // The scripts the toolkit would shape the line's characters in, laid out alone.
-    const bool whole = start == 0 && end == m_text.size();
-    const std::vector<QChar::Script> own = whole
-            ? std::vector<QChar::Script>()
-            : scriptsOf(QStringView(m_shown).sliced(start, end - start));
-    const auto scriptAt = [&](qsizetype at) {
-        return whole ? m_scripts[std::size_t(at)] : own[std::size_t(at - start)];
+    // The scripts the toolkit would shape the line's characters in, laid out alone: as on one
+    // line, but for those before its first of a script, which take that one's.
+    qsizetype firstScript = start;
+    QChar::Script leading = QChar::Script_Common;
+    while (firstScript < end && leading <= QChar::Script_Common) {
+        const CodePoints::Decoded decoded = CodePoints::decode(m_shown, firstScript);
+        leading = QChar::script(decoded.c);
+        if (leading <= QChar::Script_Common)
+            firstScript += decoded.length;
+    }
+    const auto scriptAt
+            = [&](qsizetype at) { return at < firstScript ? leading : m_scripts[std::size_t(at)]; };
+    // Where a piece's character stands on its block's line: by the advances along the text
+    // where they are measured (the piece runs one way), else asked.
+    const auto xOf = [&](const TextBlock &block, std::size_t piece, bool reused, qsizetype at,
+                         qsizetype moved) {
+        if (!reused || !m_wrap || !m_text.isGraphemeBoundary(at))
+            return cursorX(block, at, block.start + moved);
+        const qreal along = m_wrap->along(at) - m_wrap->along(m_cuts[piece]);
+        return (m_paragraph.level(m_cuts[piece]) & 1) ? m_startX[piece] - along
+                                                      : m_startX[piece] + along;
     };
     qreal x = 0;
     qreal lastOverhang = 0; // of a stretch that ends the line
@@ -329,18 +383,23 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
             std::optional<qreal> beyond;
             if (stretch && to == end && m_shown.at(to - 1) != u' ')
                 beyond = overhang(piece, *block, to);
+            qsizetype moved = 0;
             if (!sameRun
                 || (!whole && (!stretch || (to == end && m_shown.at(to - 1) != u' ' && !beyond)))) {
-                laid.blocks.push_back(
-                        layOut(from, to, run.level, context(from, to, start, end, script)));
-                block = laid.blocks.back().get();
+                const auto [shared, offset]
+                        = relaid(from, to, run.level, context(from, to, start, end, script));
+                laid.shared.push_back(shared);
+                block = shared.get();
+                moved = from - offset - block->start;
                 whole = true;
             }
+            const bool reused = block == pieces[piece].get();
             const QTextLine shown = block->layout.lineAt(0);
-            const qreal a = cursorX(*block, from);
-            const qreal b = cursorX(*block, to);
+            const qreal a = xOf(*block, piece, reused, from, moved);
+            const qreal b = xOf(*block, piece, reused, to, moved);
             LinePart part;
             part.block = block;
+            part.moved = moved;
             part.start = from;
             part.end = to;
             part.level = run.level;
@@ -374,14 +433,14 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
     for (const int index : inTextOrder) {
         const LinePart &part = laid.parts[std::size_t(index)];
         if (part.end > trimmed)
-            hanging += advance(*part.block, std::max(part.start, trimmed), part.end);
+            hanging += advance(part, std::max(part.start, trimmed), part.end);
     }
     line.naturalWidth = x - hanging;
     if (trimmed == end && !inTextOrder.empty()) {
         const LinePart &last = laid.parts[std::size_t(inTextOrder.back())];
         if (last.whole) {
             line.naturalWidth += last.block->layout.lineAt(0).naturalTextWidth()
-                    - advance(*last.block, last.block->start, last.end);
+                    - advance(last, last.blockStart(), last.end);
         } else {
             line.naturalWidth += lastOverhang;
         }
@@ -422,6 +481,7 @@ const WrapPoints &BidiLines::wrapPoints(const LaidOutLines &oneLine) const
         for (std::size_t i = 0; i + 1 < m_cuts.size(); ++i) {
             const TextBlock &piece = *oneLine.blocks[i];
             const qreal from = cursorX(piece, m_cuts[i]);
+            m_startX[i] = from;
             for (qsizetype p = m_cuts[i]; p <= m_cuts[i + 1]; ++p) {
                 if (m_text.isGraphemeBoundary(p))
                     along[std::size_t(p)] = x + std::abs(cursorX(piece, p) - from);

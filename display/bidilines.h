@@ -13,7 +13,9 @@
 #include <QRawFont>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The lines of a text with right-to-left characters, which the bidirectional rules reorder. Its
@@ -50,6 +52,9 @@ private:
                     QChar::Script wanted) const;
     std::unique_ptr<TextBlock> layOut(qsizetype start, qsizetype end, int level,
                                       const QString &context) const;
+    std::pair<std::shared_ptr<const TextBlock>, qsizetype> relaid(qsizetype start, qsizetype end,
+                                                                  int level,
+                                                                  const QString &context) const;
     void addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype start, qsizetype end) const;
     const WrapPoints &wrapPoints(const LaidOutLines &oneLine) const;
 
@@ -62,11 +67,18 @@ private:
     std::vector<qsizetype> m_cuts;              // where the pieces start, and the text's end
     // Measured on the one-line layout the first time it is wrapped, and kept.
     mutable std::optional<WrapPoints> m_wrap;
+    mutable std::vector<qreal> m_startX; // where each piece's first character stands on it
     // Of each piece, found the first time a line cuts it: whether its glyphs are all of one font
     // and script (-1: not yet known), and that font.
     mutable std::vector<signed char> m_uniform;
     mutable std::vector<QRawFont> m_fonts;
     mutable QHash<QString, qreal> m_overhangs; // by font and character
+    struct Relaid
+    {
+        std::shared_ptr<const TextBlock> block;
+        qsizetype offset; // where its characters start in it
+    };
+    mutable QHash<QString, Relaid> m_relaid; // by characters, marks, context and direction
 };
 
 #endif // TARVOLIN_DISPLAY_BIDILINES_H

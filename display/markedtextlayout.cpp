@@ -122,7 +122,7 @@ qreal MarkedTextLayout::cursorToX(const LaidOutLines &lines, qsizetype position,
     }
     const QTextLine piece = part->block->layout.lineAt(0);
     const qreal at
-            = piece.cursorToX(int(qBound(part->start, position, part->end) - part->block->start));
+            = piece.cursorToX(int(qBound(part->start, position, part->end) - part->blockStart()));
     // Nor does it put one left of a line's start, where the spaces at the end of a right-to-left
     // line hang.
     return qMax(lineLeft, at + (lineLeft + part->x - part->from));
@@ -139,7 +139,7 @@ qsizetype MarkedTextLayout::xToCursor(const LaidOutLines &lines, int line, qreal
         --found;
     const QTextLine piece = found->block->layout.lineAt(0);
     const qreal along = x - (lineLeft + found->x - found->from);
-    return qBound(found->start, found->block->start + piece.xToCursor(along), found->end);
+    return qBound(found->start, found->blockStart() + piece.xToCursor(along), found->end);
 }
 
 std::pair<qreal, qreal> MarkedTextLayout::markEdges(const LinePart &part, qsizetype mark) const
@@ -151,7 +151,7 @@ std::pair<qreal, qreal> MarkedTextLayout::markEdges(const LinePart &part, qsizet
         qreal right = -qInf();
         for (qsizetype i = each.position; i < each.position + each.length; ++i) {
             for (const auto edge : {QTextLine::Leading, QTextLine::Trailing}) {
-                const qreal x = piece.cursorToX(int(i - part.block->start), edge);
+                const qreal x = piece.cursorToX(int(i - part.blockStart()), edge);
                 left = qMin(left, x);
                 right = qMax(right, x);
             }

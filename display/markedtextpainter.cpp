@@ -95,7 +95,7 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
             if (!selectsHere)
                 format.setBackground(m_colors.highlight);
             format.setForeground(foreground);
-            selections.append({int(from - block.start), int(to - from), format});
+            selections.append({int(from - part.blockStart()), int(to - from), format});
         };
         qsizetype plain = part.start;
         for (qsizetype m = firstMark; m < endMark; ++m) {
@@ -121,8 +121,8 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
     m_painter->save();
     m_painter->translate(moved);
     if (selectsHere && selectedFrom < selectedTo) {
-        const qreal a = blockLine.cursorToX(int(selectedFrom - block.start)) + shift.x();
-        const qreal b = blockLine.cursorToX(int(selectedTo - block.start)) + shift.x();
+        const qreal a = blockLine.cursorToX(int(selectedFrom - part.blockStart())) + shift.x();
+        const qreal b = blockLine.cursorToX(int(selectedTo - part.blockStart())) + shift.x();
         const QRectF area(qMin(a, b), topLeft.y() - moved.y(), qAbs(b - a),
                           line.ascent + line.descent);
         m_painter->fillRect(area.toAlignedRect().intersected(only.toAlignedRect()),
@@ -146,7 +146,7 @@ void MarkedTextPainter::paintStretch(const MarkedTextLayout &layout, const LineP
 {
     const TextBlock &block = *part.block;
     const QTextLine piece = block.layout.lineAt(0);
-    const auto local = [&](qsizetype at) { return int(at - block.start); };
+    const auto local = [&](qsizetype at) { return int(at - part.blockStart()); };
     const qsizetype selectedFrom = qMax(selection.start, part.start);
     const qsizetype selectedTo = qMin(selection.end, part.end);
     if (withBackground && selectedFrom < selectedTo) {
