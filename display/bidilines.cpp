@@ -143,6 +143,16 @@ bool BidiLines::joins(qsizetype at) const
                 || backward == QChar::Joining_Causing);
 }
 
+// Whether the grapheme before end is a space (with the marks on it), which the toolkit counts
+// no glyph of at a line's end.
+bool BidiLines::endsWithSpace(qsizetype end) const
+{
+    qsizetype grapheme = end - 1;
+    while (grapheme > 0 && !m_text.isGraphemeBoundary(grapheme))
+        --grapheme;
+    return m_shown.at(grapheme) == u' ';
+}
+
 // Whether the characters either side of at are shaped the same apart as together: no letters
 // join there, and no kerning or ligature joins them.
 bool BidiLines::mayCut(qsizetype at) const
@@ -237,6 +247,12 @@ bool BidiLines::showsAsAlone(std::size_t piece, const TextBlock &block, qsizetyp
     const auto apart = [&](qsizetype at) { return m_markEdges[std::size_t(at)] || mayCut(at); };
     if ((start != m_cuts[piece] && !apart(start)) || (end != block.end && !apart(end)))
         return false;
+    return isUniform(piece, block);
+}
+
+// Whether the glyphs of a piece are all of one font, and its characters of one script.
+bool BidiLines::isUniform(std::size_t piece, const TextBlock &block) const
+{
     signed char &uniform = m_uniform[piece];
     if (uniform < 0) {
         const auto first = m_scripts.cbegin() + m_cuts[piece];
@@ -267,7 +283,7 @@ std::optional<qreal> BidiLines::overhang(std::size_t piece, const TextBlock &blo
     // a piece of one font, that one's (most lines end at a mark or such a letter).
     const QChar c = m_shown.at(last);
     if (end - last == 1 && !c.isSurrogate() && c.joiningType() == QChar::Joining_None
-        && m_uniform[piece] == 1) {
+        && isUniform(piece, block)) {
         const QRawFont &font = m_fonts[piece];
         const QString key = font.familyName() + u'/' + font.styleName() + u'/'
                 + QString::number(font.pixelSize()) + u'/' + c;
@@ -335,7 +351,6 @@ std::unique_ptr<TextBlock> BidiLines::layOut(qsizetype start, qsizetype end, int
 void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype start,
                         qsizetype end) const
 {
-    const bool rightToLeft = m_paragraph.direction() == Qt::RightToLeft;
     TextLine line;
     line.start = start;
     line.end = end;
@@ -381,11 +396,11 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
                     && m_scripts[std::size_t(from)] == script;
             const bool stretch = sameRun && !whole && showsAsAlone(piece, *block, from, to);
             std::optional<qreal> beyond;
-            if (stretch && to == end && m_shown.at(to - 1) != u' ')
+            if (stretch && to == end && !endsWithSpace(end))
                 beyond = overhang(piece, *block, to);
             qsizetype moved = 0;
             if (!sameRun
-                || (!whole && (!stretch || (to == end && m_shown.at(to - 1) != u' ' && !beyond)))) {
+                || (!whole && (!stretch || (to == end && !endsWithSpace(end) && !beyond)))) {
                 const auto [shared, offset]
                         = relaid(from, to, run.level, context(from, to, start, end, script));
                 laid.shared.push_back(shared);
@@ -417,26 +432,16 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
         }
     }
 
-    // The toolkit leaves the spaces at the line's end out of its width, and on a right-to-left
-    // line hangs them off its left edge; it counts what the last glyph paints beyond its
-    // advance.
+    // Laid out on one line as long as it is, a line's width is the toolkit's for all of it,
+    // spaces at its end too, and what its last glyph paints beyond its advance.
     std::vector<int> inTextOrder(laid.parts.size() - first);
     for (std::size_t i = 0; i < inTextOrder.size(); ++i)
         inTextOrder[i] = int(first + i);
     std::sort(inTextOrder.begin(), inTextOrder.end(), [&](int a, int b) {
         return laid.parts[std::size_t(a)].start < laid.parts[std::size_t(b)].start;
     });
-    qsizetype trimmed = end;
-    while (trimmed > start && m_shown.at(trimmed - 1) == u' ')
-        --trimmed;
-    qreal hanging = 0;
-    for (const int index : inTextOrder) {
-        const LinePart &part = laid.parts[std::size_t(index)];
-        if (part.end > trimmed)
-            hanging += advance(part, std::max(part.start, trimmed), part.end);
-    }
-    line.naturalWidth = x - hanging;
-    if (trimmed == end && !inTextOrder.empty()) {
+    line.naturalWidth = x;
+    if (end > start && !endsWithSpace(end) && !inTextOrder.empty()) {
         const LinePart &last = laid.parts[std::size_t(inTextOrder.back())];
         if (last.whole) {
             line.naturalWidth += last.block->layout.lineAt(0).naturalTextWidth()
@@ -444,10 +449,6 @@ void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype star
         } else {
             line.naturalWidth += lastOverhang;
         }
-    }
-    if (rightToLeft) {
-        for (std::size_t i = first; i < laid.parts.size(); ++i)
-            laid.parts[i].x -= hanging;
     }
     line.height = std::ceil(line.ascent + line.descent);
     laid.lines.push_back(line);
@@ -482,13 +483,19 @@ const WrapPoints &BidiLines::wrapPoints(const LaidOutLines &oneLine) const
             const TextBlock &piece = *oneLine.blocks[i];
             const qreal from = cursorX(piece, m_cuts[i]);
             m_startX[i] = from;
-            for (qsizetype p = m_cuts[i]; p <= m_cuts[i + 1]; ++p) {
-                if (m_text.isGraphemeBoundary(p))
-                    along[std::size_t(p)] = x + std::abs(cursorX(piece, p) - from);
-            }
+            for (qsizetype p = m_cuts[i]; p <= m_cuts[i + 1]; ++p)
+                along[std::size_t(p)] = x + std::abs(cursorX(piece, p) - from);
             x = along[std::size_t(m_cuts[i + 1])];
         }
-        m_wrap.emplace(m_text, m_shown, std::move(along));
+        // The toolkit counts what the glyph at a line's end paints beyond its advance when
+        // it sees whether the line fits.
+        const auto beyond = [this, &oneLine](qsizetype end) {
+            const std::size_t piece
+                    = std::size_t(std::upper_bound(m_cuts.cbegin(), m_cuts.cend(), end - 1)
+                                  - m_cuts.cbegin() - 1);
+            return overhang(piece, *oneLine.blocks[piece], end).value_or(0);
+        };
+        m_wrap.emplace(m_text, m_shown, std::move(along), beyond);
     }
     return *m_wrap;
 }

@@ -42,11 +42,13 @@ public:
 private:
     using Pieces = std::vector<std::unique_ptr<TextBlock>>;
 
+    bool endsWithSpace(qsizetype end) const;
     bool joins(qsizetype at) const;
     bool mayCut(qsizetype at) const;
     qsizetype nextCut(qsizetype start, qsizetype limit) const;
     bool showsAsAlone(std::size_t piece, const TextBlock &block, qsizetype start,
                       qsizetype end) const;
+    bool isUniform(std::size_t piece, const TextBlock &block) const;
     std::optional<qreal> overhang(std::size_t piece, const TextBlock &block, qsizetype end) const;
     QString context(qsizetype start, qsizetype end, qsizetype lineStart, qsizetype lineEnd,
                     QChar::Script wanted) const;

@@ -95,10 +95,8 @@ const WrapPoints &PieceLines::wrapPoints(const LaidOutLines &oneLine) const
         std::vector<qreal> along(std::size_t(n + 1), 0);
         for (const LinePart &part : oneLine.parts) {
             const QTextLine piece = part.block->layout.lineAt(0);
-            for (qsizetype p = part.start; p <= part.end; ++p) {
-                if (m_text.isGraphemeBoundary(p))
-                    along[std::size_t(p)] = part.x + piece.cursorToX(int(p - part.start));
-            }
+            for (qsizetype p = part.start; p <= part.end; ++p)
+                along[std::size_t(p)] = part.x + piece.cursorToX(int(p - part.start));
         }
         m_wrap.emplace(m_text, m_blocks.withStandIns(0, n), std::move(along));
     }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // Where a text laid out once may be wrapped, as the toolkit wraps it, by arithmetic on how far
@@ -18,12 +19,16 @@ class WrapPoints
 {
 public:
     // text must outlive this; shown is text as the toolkit lays it out (marks as stand-ins), and
-    // along holds, for each grapheme boundary of text, the advance of the text before it.
-    WrapPoints(const MarkedText &text, const QString &shown, std::vector<qreal> along);
+    // along holds, for each position in it, the advance of the text before it.
+    // overhang, where given, says how far the glyph that ends the text before a position
+    // paints beyond its advance: the toolkit counts that when it sees whether a line fits.
+    WrapPoints(const MarkedText &text, const QString &shown, std::vector<qreal> along,
+               std::function<qreal(qsizetype)> overhang = {});
 
-    // How far along the text the grapheme boundary at is.
+    // How far along the text the position at is.
     qreal along(qsizetype at) const { return m_along[std::size_t(at)]; }
-    // The end of at's line without the spaces at its end, from is the line's start.
+    // The end of at's line without the spaces at its end (and the marks on them), from is the
+    // line's start.
     qsizetype trimmed(qsizetype at, qsizetype from) const;
     // Where the line that starts at start ends when room is its width.
     qsizetype lineEnd(qsizetype start, qreal room) const;
@@ -31,7 +36,9 @@ public:
 private:
     const MarkedText &m_text;
     std::vector<qreal> m_along;
-    std::vector<bool> m_breaks; // where a line may break
+    std::function<qreal(qsizetype)> m_overhang;
+    std::vector<bool> m_boundaries; // between the graphemes of the text laid out
+    std::vector<bool> m_breaks;     // where a line may break
 };
 
 #endif // TARVOLIN_DISPLAY_WRAPPOINTS_H
