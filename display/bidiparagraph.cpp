@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+// One algorithm, in one file and in the order of its rules, whose steps share the state of one
+// resolution (longer than the layer's other files for that reason).
 // The algorithm as Unicode writes it (UAX #9), with the toolkit's own reading of it wherever the
 // two differ, since the toolkit's layout is what shapes and paints each run: a character must
 // stand where the toolkit's layout of the whole text would put it. Where it departs, a comment
@@ -240,7 +242,8 @@ void Resolution::classify()
     }
 }
 
-// Rules X1-X8 and BD13: the explicit levels, and the level runs linked into sequences.
+// Rules X1-X8 and BD13: the explicit levels, and the level runs linked into sequences. One state
+// machine over the text, as the rules are written, so one function.
 void Resolution::resolveExplicit()
 {
     struct Entry
