@@ -162,15 +162,24 @@ BENCHMARK_CAPTURE(joinBox, dense, BenchTexts::markDense)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, piece, BenchTexts::markedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, plain, BenchTexts::plainWords)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(joinBox, rtlControls, BenchTexts::rightToLeftControls)->Apply(lengths);
+BENCHMARK_CAPTURE(joinBox, mixed, BenchTexts::mixedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(longPiece, split, BenchTexts::markedPiece, "cmdSplit")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, function, BenchTexts::markedPiece, "cmdFunction")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, manyRows, BenchTexts::longMarkedPieces, "cmdSplit")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, rtlSplit, BenchTexts::markedRightToLeftPiece, "cmdSplit")
         ->Apply(listings);
+BENCHMARK_CAPTURE(longPiece, rtlControlsSplit, BenchTexts::rightToLeftControls, "cmdSplit")
+        ->Apply(listings);
+BENCHMARK_CAPTURE(longPiece, mixedSplit, BenchTexts::mixedPiece, "cmdSplit")->Apply(listings);
 BENCHMARK_CAPTURE(scrollStep, piece, BenchTexts::markedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(scrollStep, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(scrollStep, rtlControls, BenchTexts::rightToLeftControls)->Apply(lengths);
+BENCHMARK_CAPTURE(scrollStep, mixed, BenchTexts::mixedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(rowPaint, piece, BenchTexts::markedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(rowPaint, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(rowPaint, rtlControls, BenchTexts::rightToLeftControls)->Apply(lengths);
+BENCHMARK_CAPTURE(rowPaint, mixed, BenchTexts::mixedPiece)->Apply(lengths);
 
 int main(int argc, char **argv)
 {

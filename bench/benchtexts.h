@@ -52,10 +52,25 @@ inline QString longMarkedPieces(qsizetype length)
     return repeatedTo(u"ab\t\u00A0"_s.repeated(75) + u' ', length);
 }
 
-// The same piece in right-to-left letters, which the bidirectional rules lay out whole.
+// The same piece in right-to-left letters.
 inline QString markedRightToLeftPiece(qsizetype length)
 {
     return repeatedTo(u"\u05D0\u05D1\t\u00A0"_s, length);
+}
+
+// One right-to-left piece full of marked direction controls: 'א<RLO>' over and over.
+inline QString rightToLeftControls(qsizetype length)
+{
+    return repeatedTo(u"\u05D0\u202E"_s, length);
+}
+
+// One mixed piece: Latin words inside Arabic, numbers inside Hebrew, between no-break spaces.
+inline QString mixedPiece(qsizetype length)
+{
+    return repeatedTo(u"\u0645\u0631\u062D\u0628\u0627\u00A0hello\u00A0world\u00A0"
+                      u"\u0628\u0627\u0644\u0639\u0627\u0644\u0645\u00A0"
+                      u"\u05E9\u05DC\u05D5\u05DD\u00A012.50\u00A0\u05E2\u05D5\u05DC\u05DD\u00A0"_s,
+                      length);
 }
 
 // Short words without a mark: 'ab cd ' over and over.

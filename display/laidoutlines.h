@@ -16,7 +16,8 @@
 // from its left; where a line stands is its owner's to say.
 struct TextBlock
 {
-    qsizetype start = 0;
+    qsizetype start = 0; // the position of its layout's first character: before the stretch
+                         // where the toolkit is shown a context first (StandInBlocks)
     qsizetype end = 0;
     QTextLayout layout; // its one line at the block's origin
 };
@@ -31,8 +32,17 @@ struct LinePart
     qreal x = 0;    // where start stands, from its line's left
     qreal from = 0; // where start stands on the block's line
     qreal width = 0;
-    bool whole = true;                                  // all of the block's line
+    // Where it stands from where its block was laid out: a block laid out for the same
+    // characters elsewhere in the text is shown here too.
+    qsizetype moved = 0;
+    int level = 0;            // its bidirectional level: odd where it runs right to left
+    bool whole = true;        // all of the block's line
+    bool selectsLine = false; // selected on whole pixels, its line's height, as the toolkit
+                              // selects a line it lays out whole
     mutable std::vector<std::pair<qreal, qreal>> edges; // of its marks, for a long part, kept
+
+    // The position in the text that its block's first character stands for.
+    qsizetype blockStart() const { return block->start + moved; }
 };
 
 struct TextLine
@@ -51,11 +61,15 @@ struct LaidOutLines
 
     std::vector<std::unique_ptr<TextBlock>> blocks;
     std::shared_ptr<const LaidOutLines> shown; // whose blocks the parts show, if not these
+    std::vector<std::shared_ptr<const TextBlock>> shared; // blocks its parts share with others
     Parts parts;
     std::vector<TextLine> lines;
     std::vector<int> firstPart; // of each line, and one past the last part
+    // Where a line shows its parts in another order than the text's (a reordered line): the
+    // indices of each line's parts in the text's order, from firstPart on; else empty.
+    std::vector<int> inTextOrder;
 
-    // The parts of line, in order along it.
+    // The parts of line, from its left to its right.
     Parts::const_iterator partsBegin(int line) const
     {
         return parts.cbegin() + firstPart[std::size_t(line)];

@@ -8,7 +8,7 @@
 #include <memory>
 
 // How MarkedTextLayout lays a text out into lines and their parts: PieceLines for a text that
-// cannot be reordered, BlockLines for one with right-to-left characters. Each is a strategy of
+// cannot be reordered, BidiLines for one with right-to-left characters. Each is a strategy of
 // its own, chosen once for a text, and can be replaced without the other.
 class LineStrategy
 {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextlayout.h"
 
-#include "display/blocklines.h"
+#include "display/bidilines.h"
 #include "display/piecelines.h"
 
 #include <QtNumeric>
@@ -20,15 +20,35 @@ Qt::LayoutDirection directionOf(const MarkedText &text, Qt::LayoutDirection dire
     return direction == Qt::LayoutDirectionAuto ? text.ownDirection() : direction;
 }
 
-// The part of line that holds position.
-const LinePart &partFor(const LaidOutLines &lines, int line, qsizetype position)
+// The part of line that holds position: the first, in the text's order, that ends after it,
+// else the last. Its index in lines.parts.
+std::size_t partFor(const LaidOutLines &lines, int line, qsizetype position)
 {
-    const auto first = lines.partsBegin(line);
-    const auto last = lines.partsEnd(line);
-    const auto found
-            = std::upper_bound(first, last, position,
-                               [](qsizetype at, const LinePart &part) { return at < part.end; });
-    return found == last ? *(last - 1) : *found;
+    const auto ends = [&](std::size_t part) { return lines.parts[part].end; };
+    const std::size_t first = std::size_t(lines.firstPart[std::size_t(line)]);
+    const std::size_t last = std::size_t(lines.firstPart[std::size_t(line) + 1]);
+    std::size_t low = first;
+    std::size_t high = last;
+    const auto inOrder = [&](std::size_t i) {
+        return lines.inTextOrder.empty() ? i : std::size_t(lines.inTextOrder[i]);
+    };
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (position < ends(inOrder(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return inOrder(low == last ? last - 1 : low);
+}
+
+// The part before part on its line, in the text's order, if any.
+const LinePart *partBefore(const LaidOutLines &lines, int line, std::size_t part)
+{
+    const auto first = lines.inTextOrder.cbegin() + lines.firstPart[std::size_t(line)];
+    const auto last = lines.inTextOrder.cbegin() + lines.firstPart[std::size_t(line) + 1];
+    const auto found = std::find(first, last, int(part));
+    return found == first || found == last ? nullptr : &lines.parts[std::size_t(*(found - 1))];
 }
 
 } // namespace
@@ -44,7 +64,7 @@ MarkedTextLayout::MarkedTextLayout(const MarkedText &text, const QFont &font,
     if (directionOf(m_marked, direction) == Qt::LeftToRight && !m_marked.hasRightToLeft())
         m_lines = std::make_unique<PieceLines>(m_blocks, std::move(joined));
     else
-        m_lines = std::make_unique<BlockLines>(m_blocks);
+        m_lines = std::make_unique<BidiLines>(m_blocks, directionOf(m_marked, direction));
 }
 
 MarkedTextLayout::~MarkedTextLayout() = default;
@@ -91,11 +111,22 @@ QPointF MarkedTextLayout::blockOrigin(const TextLine &line, const LinePart &part
 qreal MarkedTextLayout::cursorToX(const LaidOutLines &lines, qsizetype position, int line,
                                   qreal lineLeft) const
 {
-    const LinePart &part = partFor(lines, line, position);
-    const QTextLine piece = part.block->layout.lineAt(0);
+    const std::size_t index = partFor(lines, line, position);
+    const LinePart *part = &lines.parts[index];
+    // Where a run against the text's direction starts, the toolkit puts the cursor at the end
+    // of the run before it, on the side of the text's direction (QTextLine::cursorToX).
+    const bool againstText = (part->level & 1) != (m_blocks.direction() == Qt::RightToLeft);
+    if (!lines.inTextOrder.empty() && againstText && position == part->start) {
+        const LinePart *before = partBefore(lines, line, index);
+        if (before && before->level != part->level)
+            part = before;
+    }
+    const QTextLine piece = part->block->layout.lineAt(0);
     const qreal at
-            = piece.cursorToX(int(qBound(part.start, position, part.end) - part.block->start));
-    return at + (lineLeft + part.x - part.from);
+            = piece.cursorToX(int(qBound(part->start, position, part->end) - part->blockStart()));
+    // Nor does it put one left of a line's start, where the spaces at the end of a right-to-left
+    // line hang.
+    return qMax(lineLeft, at + (lineLeft + part->x - part->from));
 }
 
 qsizetype MarkedTextLayout::xToCursor(const LaidOutLines &lines, int line, qreal x,
@@ -109,7 +140,7 @@ qsizetype MarkedTextLayout::xToCursor(const LaidOutLines &lines, int line, qreal
         --found;
     const QTextLine piece = found->block->layout.lineAt(0);
     const qreal along = x - (lineLeft + found->x - found->from);
-    return qBound(found->start, found->block->start + piece.xToCursor(along), found->end);
+    return qBound(found->start, found->blockStart() + piece.xToCursor(along), found->end);
 }
 
 std::pair<qreal, qreal> MarkedTextLayout::markEdges(const LinePart &part, qsizetype mark) const
@@ -121,7 +152,7 @@ std::pair<qreal, qreal> MarkedTextLayout::markEdges(const LinePart &part, qsizet
         qreal right = -qInf();
         for (qsizetype i = each.position; i < each.position + each.length; ++i) {
             for (const auto edge : {QTextLine::Leading, QTextLine::Trailing}) {
-                const qreal x = piece.cursorToX(int(i - part.block->start), edge);
+                const qreal x = piece.cursorToX(int(i - part.blockStart()), edge);
                 left = qMin(left, x);
                 right = qMax(right, x);
             }

@@ -22,17 +22,17 @@
 // text takes its own direction from its first strong character, unless told otherwise.
 //
 // The lines are laid out by one of two strategies, chosen once: PieceLines for a text without
-// right-to-left characters (laid out once, wrapped by arithmetic), BlockLines for one with them
-// (each line laid out whole). Either costs, for a paint, a hit test or a caret, what the part
-// on screen costs. The one-line layout and the last two wrapped ones are kept: asking for them
-// again lays nothing out, and what was handed out is never changed. MarkedTextPainter paints
-// them.
+// right-to-left characters, BidiLines for one with them (its levels resolved once, each line's
+// pieces in their runs' order); either lays the text out once, in pieces, and wraps it by
+// arithmetic. Either costs, for a paint, a hit test or a caret, what the part on screen costs. The
+// one-line layout and the last two wrapped ones are kept: asking for them again lays nothing out,
+// and what was handed out is never changed. MarkedTextPainter paints them.
 class MarkedTextLayout
 {
 public:
     // joined: where the text is a message of pieces joined by separators (MarkedTextFlow), the
     // pieces' [start, end) in order, so that lines break between them first (PieceLines;
-    // BlockLines breaks as the toolkit does, and is given one piece at a time).
+    // BidiLines breaks as the toolkit does, and is given one piece at a time).
     MarkedTextLayout(const MarkedText &text, const QFont &font,
                      Qt::LayoutDirection direction = Qt::LayoutDirectionAuto,
                      std::vector<std::pair<qsizetype, qsizetype>> joined = {});

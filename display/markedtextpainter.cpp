@@ -74,6 +74,13 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
     while (endMark < marks.size() && marks.at(endMark).position < part.end)
         ++endMark;
 
+    // A block in a font of its own may be shorter than its line, and a part of a reordered line
+    // is selected as the toolkit selects a line it lays out whole: on whole pixels from the
+    // line's top to its bottom. Such a selection is painted here.
+    const QTextLine blockLine = block.layout.lineAt(0);
+    const bool shorter = blockLine.ascent() != line.ascent || blockLine.descent() != line.descent;
+    const bool selectsHere = shorter || part.selectsLine;
+
     // The selection as ranges that split at the marks, whose stand-ins stay transparent.
     QList<QTextLayout::FormatRange> selections;
     const qsizetype selectedFrom = qMax(selection.start, part.start);
@@ -85,9 +92,10 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
             if (from >= to)
                 return;
             QTextCharFormat format;
-            format.setBackground(m_colors.highlight);
+            if (!selectsHere)
+                format.setBackground(m_colors.highlight);
             format.setForeground(foreground);
-            selections.append({int(from - block.start), int(to - from), format});
+            selections.append({int(from - part.blockStart()), int(to - from), format});
         };
         qsizetype plain = part.start;
         for (qsizetype m = firstMark; m < endMark; ++m) {
@@ -112,11 +120,19 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
         return;
     m_painter->save();
     m_painter->translate(moved);
+    if (selectsHere && selectedFrom < selectedTo) {
+        const qreal a = blockLine.cursorToX(int(selectedFrom - part.blockStart())) + shift.x();
+        const qreal b = blockLine.cursorToX(int(selectedTo - part.blockStart())) + shift.x();
+        const QRectF area(qMin(a, b), topLeft.y() - moved.y(), qAbs(b - a),
+                          line.ascent + line.descent);
+        m_painter->fillRect(area.toAlignedRect().intersected(only.toAlignedRect()),
+                            m_colors.highlight);
+    }
     if (part.whole) {
         m_painter->setPen(m_colors.text);
         block.layout.draw(m_painter, shift, selections, only);
     } else {
-        paintStretch(layout, part, shift, selection);
+        paintStretch(layout, part, shift, selection, !selectsHere);
     }
     m_painter->restore();
     if (firstMark != endMark)
@@ -126,14 +142,14 @@ void MarkedTextPainter::paintPart(const MarkedTextLayout &layout, const TextLine
 // A line that starts or ends inside a block's line shows only the glyphs of its own stretch,
 // the marks' stand-ins left out, selected as the toolkit selects.
 void MarkedTextPainter::paintStretch(const MarkedTextLayout &layout, const LinePart &part,
-                                     QPointF shift, Selection selection) const
+                                     QPointF shift, Selection selection, bool withBackground) const
 {
     const TextBlock &block = *part.block;
     const QTextLine piece = block.layout.lineAt(0);
-    const auto local = [&](qsizetype at) { return int(at - block.start); };
+    const auto local = [&](qsizetype at) { return int(at - part.blockStart()); };
     const qsizetype selectedFrom = qMax(selection.start, part.start);
     const qsizetype selectedTo = qMin(selection.end, part.end);
-    if (selectedFrom < selectedTo) {
+    if (withBackground && selectedFrom < selectedTo) {
         const qreal left = piece.cursorToX(local(selectedFrom)) + shift.x();
         const qreal right = piece.cursorToX(local(selectedTo)) + shift.x();
         // On whole pixels from the line's top to its bottom, as the toolkit selects.

@@ -51,7 +51,7 @@ private:
     void paintPart(const MarkedTextLayout &layout, const TextLine &line, const LinePart &part,
                    QPointF topLeft, Selection selection, const QRectF &clip) const;
     void paintStretch(const MarkedTextLayout &layout, const LinePart &part, QPointF shift,
-                      Selection selection) const;
+                      Selection selection, bool withBackground) const;
     void paintMarks(const MarkedTextLayout &layout, const TextLine &line, const LinePart &part,
                     QPointF at, qreal top, Selection selection) const;
     void paintMark(const QRectF &frame, const QString &label, const QColor &color,

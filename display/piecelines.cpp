@@ -3,7 +3,6 @@
 #include "display/piecelines.h"
 
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -92,94 +91,37 @@ std::unique_ptr<LaidOutLines> PieceLines::oneLine() const
     return m_blocks.oneLine(m_cuts, true);
 }
 
-void PieceLines::measure(const LaidOutLines &oneLine) const
+const WrapPoints &PieceLines::wrapPoints(const LaidOutLines &oneLine) const
 {
-    if (!m_boundaryX.empty())
-        return;
-    const qsizetype n = m_text.size();
-    m_boundaryX.assign(std::size_t(n + 1), 0);
-    for (const LinePart &part : oneLine.parts) {
-        const QTextLine piece = part.block->layout.lineAt(0);
-        for (qsizetype p = part.start; p <= part.end; ++p) {
-            if (m_text.isGraphemeBoundary(p))
-                m_boundaryX[std::size_t(p)] = part.x + piece.cursorToX(int(p - part.start));
+    if (!m_wrap) {
+        const qsizetype n = m_text.size();
+        std::vector<qreal> along(std::size_t(n + 1), 0);
+        for (const LinePart &part : oneLine.parts) {
+            const QTextLine piece = part.block->layout.lineAt(0);
+            for (qsizetype p = part.start; p <= part.end; ++p)
+                along[std::size_t(p)] = part.x + piece.cursorToX(int(p - part.start));
         }
+        m_wrap.emplace(m_text, m_blocks.withStandIns(0, n), std::move(along), nullptr, m_joined);
     }
-    m_breaks.assign(std::size_t(n + 1), None);
-    const QString &text = m_text.text();
-    const QList<VisibleChars::Mark> &marks = m_text.marks();
-    for (const auto &[start, end] : m_joined) {
-        // A joined piece's own places: where the toolkit would break its characters alone, and
-        // either side of a mark, which stands apart in its frame.
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.sliced(start, end - start));
-        for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
-            m_breaks[std::size_t(start + at)] = InPiece;
-        for (qsizetype m = m_text.firstMarkFrom(start);
-             m < marks.size() && marks.at(m).position < end; ++m) {
-            m_breaks[std::size_t(marks.at(m).position)] = InPiece;
-            m_breaks[std::size_t(marks.at(m).position + marks.at(m).length)] = InPiece;
-        }
-        m_breaks[std::size_t(start)] = start > 0 ? AfterSeparator : None;
-        if (m_breaks[std::size_t(end)] != AfterSeparator)
-            m_breaks[std::size_t(end)] = BeforeSeparator;
-    }
-    m_breaks[std::size_t(n)] = AfterSeparator;
-}
-
-qsizetype PieceLines::trimmed(qsizetype at, qsizetype from) const
-{
-    while (at > from && m_text.text().at(at - 1) == u' ')
-        --at;
-    return at;
-}
-
-// Where the line that starts at start ends: at the best kind of place to break where what comes
-// before it, spaces at its end left out, fits in room, the last of that kind; where none fits,
-// after the last character that fits, and after one at least.
-qsizetype PieceLines::lineEnd(qsizetype start, qreal room) const
-{
-    const qsizetype n = m_text.size();
-    qsizetype lastBreak[AfterSeparator + 1] = {-1, -1, -1, -1};
-    qsizetype lastFit = -1;
-    qsizetype end = -1;
-    for (qsizetype p = start + 1; p <= n; ++p) {
-        if (!m_text.isGraphemeBoundary(p))
-            continue;
-        if (end < 0)
-            end = p; // one character at least
-        const qreal wide = x(p) - x(start);
-        const Break kind = m_breaks[std::size_t(p)];
-        if (kind != None && x(trimmed(p, start)) - x(start) <= room)
-            lastBreak[kind] = p;
-        if (wide <= room)
-            lastFit = p;
-        else if (m_text.text().at(p - 1) != u' ')
-            break;
-    }
-    for (const Break kind : {AfterSeparator, BeforeSeparator, InPiece}) {
-        if (lastBreak[kind] > start)
-            return lastBreak[kind];
-    }
-    if (lastFit > start)
-        return lastFit;
-    return end < 0 ? n : end; // n: the empty text
+    return *m_wrap;
 }
 
 std::unique_ptr<LaidOutLines> PieceLines::wrapped(
         const std::shared_ptr<const LaidOutLines> &oneLine, qreal firstWidth, qreal width) const
 {
-    measure(*oneLine);
+    const WrapPoints &wrap = wrapPoints(*oneLine);
+    const auto x = [&wrap](qsizetype at) { return wrap.along(at); };
     auto laid = std::make_unique<LaidOutLines>();
     laid->shown = oneLine;
     const qsizetype n = m_text.size();
     const LaidOutLines::Parts &pieces = oneLine->parts;
     qsizetype start = 0;
     do {
-        const qsizetype end = lineEnd(start, laid->lines.empty() ? firstWidth : width);
+        const qsizetype end = wrap.lineEnd(start, laid->lines.empty() ? firstWidth : width);
         TextLine line;
         line.start = start;
         line.end = end;
-        line.naturalWidth = x(trimmed(end, start)) - x(start);
+        line.naturalWidth = x(wrap.trimmed(end, start)) - x(start);
         laid->firstPart.push_back(int(laid->parts.size()));
         auto piece = std::upper_bound(
                 pieces.cbegin(), pieces.cend(), start,

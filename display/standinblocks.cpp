@@ -45,11 +45,41 @@ QString StandInBlocks::withStandIns(qsizetype start, qsizetype end) const
 
 std::unique_ptr<TextBlock> StandInBlocks::make(qsizetype start, qsizetype end) const
 {
+    return make(start, end, m_direction, {}, {});
+}
+
+std::unique_ptr<TextBlock> StandInBlocks::make(qsizetype start, qsizetype end,
+                                               Qt::LayoutDirection direction,
+                                               QStringView context) const
+{
+    // A line laid out right to left would leave the spaces at its end out of its width and
+    // hang them off its left edge.
+    return make(start, end, direction, QTextOption::IncludeTrailingSpaces, context);
+}
+
+std::unique_ptr<TextBlock> StandInBlocks::make(qsizetype start, qsizetype end,
+                                               Qt::LayoutDirection direction,
+                                               QTextOption::Flags flags, QStringView context) const
+{
     const QList<VisibleChars::Mark> &marks = m_text.marks();
     auto block = std::make_unique<TextBlock>();
-    block->start = start;
+    // The context, overridden to the stretch's direction so that it stands at the side the
+    // stretch starts from, and isolated from it by its own level: it moves nothing, and shapes
+    // with nothing.
+    QString prefix;
+    if (!context.isEmpty()) {
+        prefix = QChar(direction == Qt::RightToLeft ? u'\u202E' : u'\u202D') + context
+                + QChar(u'\u202C');
+    }
+    const qsizetype shift = prefix.size();
+    block->start = start - shift;
     block->end = end;
     QList<QTextLayout::FormatRange> formats;
+    if (shift > 0) {
+        QTextCharFormat unseen;
+        unseen.setForeground(Qt::transparent);
+        formats.append({0, int(shift), unseen});
+    }
     for (qsizetype m = m_text.firstMarkFrom(start); m < marks.size() && marks.at(m).position < end;
          ++m) {
         const VisibleChars::Mark &mark = marks.at(m);
@@ -57,15 +87,16 @@ std::unique_ptr<TextBlock> StandInBlocks::make(qsizetype start, qsizetype end) c
         format.setForeground(Qt::transparent);
         format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         format.setFontLetterSpacing(markWidth(mark.label) / qreal(mark.length) - m_standInWidth);
-        formats.append({int(mark.position - start), int(mark.length), format});
+        formats.append({int(mark.position - block->start), int(mark.length), format});
     }
     QTextLayout &layout = block->layout;
-    layout.setText(withStandIns(start, end));
+    layout.setText(prefix + withStandIns(start, end));
     layout.setFont(m_font);
     layout.setFormats(formats);
     QTextOption option;
-    option.setTextDirection(m_direction);
+    option.setTextDirection(direction);
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setFlags(flags);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);

@@ -24,9 +24,17 @@ public:
 
     const MarkedText &text() const { return m_text; }
     const QFont &font() const { return m_font; }
+    Qt::LayoutDirection direction() const { return m_direction; }
 
     // The stretch from start to end, not yet laid out.
     std::unique_ptr<TextBlock> make(qsizetype start, qsizetype end) const;
+    // The same laid out in direction, one run of a reordered line: its spaces at its end are
+    // not the line's, and count as any others. context: characters of the text around it that
+    // the toolkit is to see before it, never painted, so that the stretch's neutral characters
+    // take the script they have in its line (which decides their font). The block's line then
+    // holds these first, and its start is before the stretch's.
+    std::unique_ptr<TextBlock> make(qsizetype start, qsizetype end, Qt::LayoutDirection direction,
+                                    QStringView context) const;
     // The characters from start to end as the toolkit lays them out: stand-ins for the marked.
     QString withStandIns(qsizetype start, qsizetype end) const;
     // The text on one line, made of the blocks from each cut to the next (cuts runs from 0 to
@@ -36,6 +44,8 @@ public:
                                           bool sideBySide) const;
 
 private:
+    std::unique_ptr<TextBlock> make(qsizetype start, qsizetype end, Qt::LayoutDirection direction,
+                                    QTextOption::Flags flags, QStringView context) const;
     qreal markWidth(const QString &label) const;
 
     const MarkedText &m_text;

@@ -188,7 +188,7 @@ void tst_MarkedTextView::linesBreakBetweenPieces()
         // Where the piece has its own places to break on the line (where its characters alone
         // may break, and either side of a mark), the line ends at one. A piece with right-to-left
         // characters breaks where the toolkit breaks it as it lays it out, its marks as
-        // stand-ins (BlockLines).
+        // stand-ins (BidiLines).
         if (view.markedText().hasRightToLeft(pieceSpans[inside].first, pieceSpans[inside].second))
             continue;
         const auto [from, to] = pieceSpans[inside];
