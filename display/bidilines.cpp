@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "display/bidilines.h"
 
+// Longer than the layer's other files: the pieces of a bidirectional text, their scripts and
+// joining, and the lines made of them belong to one strategy, whose parts share its pieces.
+
 #include "display/codepoints.h"
 
 #include <QFontMetricsF>
@@ -347,7 +350,9 @@ std::unique_ptr<TextBlock> BidiLines::layOut(qsizetype start, qsizetype end, int
 }
 
 // The line from start to end: the pieces of its runs side by side, whole where the line holds
-// all of one on its level, else laid out again for the part of it the line shows.
+// all of one on its level, else laid out again for the part of it the line shows. Longer than the
+// layer's other functions: whether a piece is reused, cut or laid out again, and what its last
+// glyph paints beyond the line, are decided together on the state of the line being built.
 void BidiLines::addLine(LaidOutLines &laid, const Pieces &pieces, qsizetype start,
                         qsizetype end) const
 {
