@@ -123,6 +123,8 @@ QString unicodeVersion()
     return QString::fromLatin1(UnicodeVersionText);
 }
 
+// One pass over the text, each character judged on what the characters before it left (the
+// joining letter, the emoji, the tag sequence it may complete), so one function.
 QList<Mark> marks(QStringView text)
 {
     QList<Mark> result;
