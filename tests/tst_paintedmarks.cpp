@@ -94,6 +94,8 @@ void tst_PaintedMarks::marks_data()
     QTest::newRow("mark-on-its-precomposed-self") << u"\u00E9\u0301"_s << QString() << u"1 0301"_s;
     QTest::newRow("two-marks") << u"e\u0301\u0323"_s << QString() << QString();
     QTest::newRow("mark-on-font-marked") << u"x\u2800\u0301y"_s << QString() << u"1 2800, 2 0301"_s;
+    // The font Qt picks for the base has no glyph for the mark, though another font has one.
+    QTest::newRow("syriac-mark-on-latin") << u"o\u0711"_s << QString() << u"1 0711"_s;
     QTest::newRow("hieroglyph-joiner") << u"x\U00013430y"_s << QString() << u"1 13430"_s;
     QTest::newRow("hieroglyph-joiner-other") << u"x\U00013431y"_s << QString() << u"1 13431"_s;
     QTest::newRow("pound-mark-above") << u"x\u0890y"_s << QString() << u"1 0890"_s;
