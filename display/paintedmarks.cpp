@@ -125,14 +125,17 @@ bool startsWord(char32_t c)
 class Pass
 {
 public:
-    Pass(QStringView text, const QFont &font)
+    Pass(QStringView text, const QFont &font, const QList<VisibleChars::Mark> &known)
         : m_text(text)
         , m_font(font)
         , m_graphemes(text)
-        , m_known(GlyphCoverage::marks(text, font))
+        , m_known(known)
     { }
 
     QList<VisibleChars::Mark> run();
+    // Whether a mark it added cut the cluster of a character it judged shown before: judged
+    // again, in the text as it is painted, it may be ignored there.
+    bool cutShownCluster() const { return m_cutShownCluster; }
 
 private:
     bool shownInCluster(qsizetype i, qsizetype length, qsizetype limit);
@@ -147,6 +150,8 @@ private:
     qsizetype m_base = -1;     // the last character that is no combining mark, if shown
     qsizetype m_baseLength = 0;
     QVarLengthArray<char32_t, 8> m_onBase; // the nonspacing marks on it so far
+    qsizetype m_shownReach = 0;            // the furthest a cluster judged shown reached
+    bool m_cutShownCluster = false;
 };
 
 // Whether the font paints the cluster of the character at i differently without it; limit is
@@ -173,8 +178,12 @@ bool Pass::shownInCluster(qsizetype i, qsizetype length, qsizetype limit)
         if (m_text.at(end).isLowSurrogate())
             ++end;
     }
-    return ClusterPainting::change(m_text.sliced(start, end - start), i - start, length, m_font)
+    const bool shown
+            = ClusterPainting::change(m_text.sliced(start, end - start), i - start, length, m_font)
             == Change::Shown;
+    if (shown)
+        m_shownReach = qMax(m_shownReach, end);
+    return shown;
 }
 
 // Whether the combining mark at i paints ink on the base it stands on.
@@ -220,8 +229,10 @@ QList<VisibleChars::Mark> Pass::run()
                 // its neighbours (a hieroglyph's controls); GlyphCoverage never asks of these.
                 marked = !shownInCluster(i, length, limit);
             }
-            if (marked)
+            if (marked) {
                 result.append({i, length, label.isEmpty() ? hexLabel(c) : label});
+                m_cutShownCluster = m_cutShownCluster || i < m_shownReach;
+            }
         }
 
         if (marked) {
@@ -250,7 +261,15 @@ QList<VisibleChars::Mark> Pass::run()
 
 QList<VisibleChars::Mark> marks(QStringView text, const QFont &font)
 {
-    return Pass(text, font).run();
+    QList<VisibleChars::Mark> result = GlyphCoverage::marks(text, font);
+    // Each pass only adds marks, so this ends; a few are enough for any text people write.
+    for (int pass = 0; pass < 4; ++pass) {
+        Pass marking(text, font, result);
+        result = marking.run();
+        if (!marking.cutShownCluster())
+            break;
+    }
+    return result;
 }
 
 } // namespace PaintedMarks

@@ -42,6 +42,9 @@ QFont fontNamed(const QString &family)
     return family.isEmpty() ? QGuiApplication::font() : QFont(family);
 }
 
+// What a row needs of the colour font: nothing, to paint its sequence as one, or as its parts.
+enum class Needs { Nothing, AsOne, AsParts };
+
 // Whether the set's colour font paints text as one glyph, as the rows that count on it need.
 bool colourFontPaints(const QString &text)
 {
@@ -66,53 +69,80 @@ void tst_PaintedMarks::marks_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("family"); // empty: the application's font
     QTest::addColumn<QString>("marks");
+    QTest::addColumn<Needs>("needs");
 
     // Pairs that painted alike: each side now paints differently. The set paints emoji from
     // Symbola, which draws no sequence as one.
-    QTest::newRow("family-as-parts") << Family << QString() << u"2 ZWJ, 5 ZWJ"_s;
+    QTest::newRow("family-as-parts") << Family << QString() << u"2 ZWJ, 5 ZWJ"_s << Needs::Nothing;
     QTest::newRow("family-unjoined")
-            << u"\U0001F468\U0001F469\U0001F467"_s << QString() << QString();
-    QTest::newRow("rainbow-flag-as-parts")
-            << u"\U0001F3F3\uFE0F\u200D\U0001F308"_s << QString() << u"2 VS16, 3 ZWJ"_s;
-    QTest::newRow("dog-zwj-cat") << u"\U0001F436\u200D\U0001F431"_s << QString() << u"2 ZWJ"_s;
-    QTest::newRow("copyright-zwj-registered") << u"\u00A9\u200D\u00AE"_s << QString() << u"1 ZWJ"_s;
-    QTest::newRow("beh-zwj-beh") << u"\u0628\u200D\u0628"_s << QString() << u"1 ZWJ"_s;
-    QTest::newRow("heart-vs16-as-text") << u"\u2764\uFE0F"_s << QString() << u"1 VS16"_s;
-    QTest::newRow("intersection-vs1") << u"\u2229\uFE00"_s << QString() << u"1 VS1"_s;
-    QTest::newRow("zero-vs1") << u"0\uFE00"_s << QString() << u"1 VS1"_s;
-    QTest::newRow("tamil-zwnj") << u"\u0BA4\u0BCD\u200C\u0BA4"_s << QString()
-                                << u"1 0BCD, 2 ZWNJ"_s;
-    QTest::newRow("tamil-without") << u"\u0BA4\u0BCD\u0BA4"_s << QString() << u"1 0BCD"_s;
-    QTest::newRow("mark-starts-piece") << u"\u0301y"_s << QString() << u"0 0301"_s;
-    QTest::newRow("mark-after-space") << u"x \u0303y"_s << QString() << u"2 0303"_s;
-    QTest::newRow("mark-after-tab") << u"x\t\u0309y"_s << QString() << u"1 TAB, 2 0309"_s;
-    QTest::newRow("marks-after-space") << u" \u0323\u0300"_s << QString() << u"1 0323, 2 0300"_s;
-    QTest::newRow("mark-repeated") << u"x\u0301\u0301y"_s << QString() << u"2 0301"_s;
-    QTest::newRow("mark-once") << u"x\u0301y"_s << QString() << QString();
+            << u"\U0001F468\U0001F469\U0001F467"_s << QString() << QString() << Needs::Nothing;
+    QTest::newRow("rainbow-flag-as-parts") << u"\U0001F3F3\uFE0F\u200D\U0001F308"_s << QString()
+                                           << u"2 VS16, 3 ZWJ"_s << Needs::Nothing;
+    QTest::newRow("dog-zwj-cat") << u"\U0001F436\u200D\U0001F431"_s << QString() << u"2 ZWJ"_s
+                                 << Needs::Nothing;
+    QTest::newRow("copyright-zwj-registered")
+            << u"\u00A9\u200D\u00AE"_s << QString() << u"1 ZWJ"_s << Needs::Nothing;
+    QTest::newRow("beh-zwj-beh") << u"\u0628\u200D\u0628"_s << QString() << u"1 ZWJ"_s
+                                 << Needs::Nothing;
+    QTest::newRow("heart-vs16-as-text")
+            << u"\u2764\uFE0F"_s << QString() << u"1 VS16"_s << Needs::Nothing;
+    QTest::newRow("intersection-vs1")
+            << u"\u2229\uFE00"_s << QString() << u"1 VS1"_s << Needs::Nothing;
+    QTest::newRow("zero-vs1") << u"0\uFE00"_s << QString() << u"1 VS1"_s << Needs::Nothing;
+    QTest::newRow("tamil-zwnj") << u"\u0BA4\u0BCD\u200C\u0BA4"_s << QString() << u"1 0BCD, 2 ZWNJ"_s
+                                << Needs::Nothing;
+    QTest::newRow("tamil-without")
+            << u"\u0BA4\u0BCD\u0BA4"_s << QString() << u"1 0BCD"_s << Needs::Nothing;
+    QTest::newRow("mark-starts-piece")
+            << u"\u0301y"_s << QString() << u"0 0301"_s << Needs::Nothing;
+    QTest::newRow("mark-after-space")
+            << u"x \u0303y"_s << QString() << u"2 0303"_s << Needs::Nothing;
+    QTest::newRow("mark-after-tab")
+            << u"x\t\u0309y"_s << QString() << u"1 TAB, 2 0309"_s << Needs::Nothing;
+    QTest::newRow("marks-after-space")
+            << u" \u0323\u0300"_s << QString() << u"1 0323, 2 0300"_s << Needs::Nothing;
+    QTest::newRow("mark-repeated")
+            << u"x\u0301\u0301y"_s << QString() << u"2 0301"_s << Needs::Nothing;
+    QTest::newRow("mark-once") << u"x\u0301y"_s << QString() << QString() << Needs::Nothing;
     QTest::newRow("mark-repeated-past-another")
-            << u"x\u0301\u0323\u0301y"_s << QString() << u"3 0301"_s;
-    QTest::newRow("mark-on-its-precomposed-self") << u"\u00E9\u0301"_s << QString() << u"1 0301"_s;
-    QTest::newRow("two-marks") << u"e\u0301\u0323"_s << QString() << QString();
-    QTest::newRow("mark-on-font-marked") << u"x\u2800\u0301y"_s << QString() << u"1 2800, 2 0301"_s;
+            << u"x\u0301\u0323\u0301y"_s << QString() << u"3 0301"_s << Needs::Nothing;
+    QTest::newRow("mark-on-its-precomposed-self")
+            << u"\u00E9\u0301"_s << QString() << u"1 0301"_s << Needs::Nothing;
+    QTest::newRow("two-marks") << u"e\u0301\u0323"_s << QString() << QString() << Needs::Nothing;
+    QTest::newRow("mark-on-font-marked")
+            << u"x\u2800\u0301y"_s << QString() << u"1 2800, 2 0301"_s << Needs::Nothing;
     // The font Qt picks for the base has no glyph for the mark, though another font has one.
-    QTest::newRow("syriac-mark-on-latin") << u"o\u0711"_s << QString() << u"1 0711"_s;
-    QTest::newRow("hieroglyph-joiner") << u"x\U00013430y"_s << QString() << u"1 13430"_s;
-    QTest::newRow("hieroglyph-joiner-other") << u"x\U00013431y"_s << QString() << u"1 13431"_s;
-    QTest::newRow("pound-mark-above") << u"x\u0890y"_s << QString() << u"1 0890"_s;
-    QTest::newRow("piastre-mark-above") << u"x\u0891y"_s << QString() << u"1 0891"_s;
+    QTest::newRow("syriac-mark-on-latin")
+            << u"o\u0711"_s << QString() << u"1 0711"_s << Needs::Nothing;
+    QTest::newRow("hieroglyph-joiner")
+            << u"x\U00013430y"_s << QString() << u"1 13430"_s << Needs::Nothing;
+    QTest::newRow("hieroglyph-joiner-other")
+            << u"x\U00013431y"_s << QString() << u"1 13431"_s << Needs::Nothing;
+    QTest::newRow("pound-mark-above")
+            << u"x\u0890y"_s << QString() << u"1 0890"_s << Needs::Nothing;
+    QTest::newRow("piastre-mark-above")
+            << u"x\u0891y"_s << QString() << u"1 0891"_s << Needs::Nothing;
     QTest::newRow("flag-tags-in-symbola")
             << EnglandFlag << QString()
-            << u"2 E0067, 4 E0062, 6 E0065, 8 E006E, 10 E0067, 12 E007F"_s;
+            << u"2 E0067, 4 E0062, 6 E0065, 8 E006E, 10 E0067, 12 E007F"_s << Needs::Nothing;
     // What the font shows stays as it was.
-    QTest::newRow("lam-zwj-alef") << u"\u0644\u200D\u0627"_s << QString() << QString();
-    QTest::newRow("skin-tone") << u"\U0001F44D\U0001F3FD"_s << QString() << QString();
-    QTest::newRow("regional-flag") << u"\U0001F1F3\U0001F1F1"_s << QString() << QString();
-    QTest::newRow("acute-on-e") << u"e\u0301"_s << QString() << QString();
-    QTest::newRow("family-as-one") << Family << Emoji << QString();
-    QTest::newRow("flag-from-tags") << EnglandFlag << Emoji << QString();
+    QTest::newRow("lam-zwj-alef") << u"\u0644\u200D\u0627"_s << QString() << QString()
+                                  << Needs::Nothing;
+    QTest::newRow("skin-tone") << u"\U0001F44D\U0001F3FD"_s << QString() << QString()
+                               << Needs::Nothing;
+    QTest::newRow("regional-flag")
+            << u"\U0001F1F3\U0001F1F1"_s << QString() << QString() << Needs::Nothing;
+    QTest::newRow("acute-on-e") << u"e\u0301"_s << QString() << QString() << Needs::Nothing;
+    // Qt may take the selector and the joiner out of the colour font's run, so that it draws
+    // the flag as its parts; then the font ignores both.
+    QTest::newRow("rainbow-flag-in-colour-font-as-parts")
+            << u"\U0001F3F3\uFE0F\u200D\U0001F308"_s << Emoji << u"2 VS16, 3 ZWJ"_s
+            << Needs::AsParts;
+    QTest::newRow("family-as-one") << Family << Emoji << QString() << Needs::AsOne;
+    QTest::newRow("flag-from-tags") << EnglandFlag << Emoji << QString() << Needs::AsOne;
     // The rule's marks stay as they are.
-    QTest::newRow("tab") << u"a\tb"_s << QString() << u"1 TAB"_s;
-    QTest::newRow("grapheme-joiner") << u"a\u034Fb"_s << QString() << u"1 CGJ"_s;
+    QTest::newRow("tab") << u"a\tb"_s << QString() << u"1 TAB"_s << Needs::Nothing;
+    QTest::newRow("grapheme-joiner") << u"a\u034Fb"_s << QString() << u"1 CGJ"_s << Needs::Nothing;
 }
 
 void tst_PaintedMarks::marks()
@@ -120,8 +150,11 @@ void tst_PaintedMarks::marks()
     QFETCH(QString, text);
     QFETCH(QString, family);
     QFETCH(QString, marks);
-    if (family == Emoji && !colourFontPaints(text))
-        QSKIP("this platform does not paint the sequence with the colour font");
+    QFETCH(Needs, needs);
+    if (needs == Needs::AsOne && !colourFontPaints(text))
+        QSKIP("this platform does not paint the sequence as one with the colour font");
+    if (needs == Needs::AsParts && colourFontPaints(text))
+        QSKIP("this platform paints the sequence as one with the colour font");
     QCOMPARE(describe(PaintedMarks::marks(text, fontNamed(family))), marks);
 }
 
