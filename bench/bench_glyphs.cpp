@@ -109,9 +109,8 @@ void layout(benchmark::State &state, TextMaker make)
     const QFont font = QApplication::font();
     const QList<VisibleChars::Mark> marks = GlyphCoverage::marks(text, font);
     for (auto _ : state) {
-        MarkedTextLayout marked(text, marks, font);
-        marked.layout(-1, -1);
-        benchmark::DoNotOptimize(marked.naturalWidth());
+        MarkedTextLayout marked(MarkedText(text, marks), font);
+        benchmark::DoNotOptimize(marked.oneLine()->naturalWidth());
     }
 }
 

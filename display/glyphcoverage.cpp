@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "display/glyphcoverage.h"
 
+#include "display/codepoints.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
@@ -36,8 +38,7 @@ constexpr qsizetype maxSupplementary = 1 << 16;
 // paints as one, and paints nothing of its own.
 bool belongsToSequence(char32_t c)
 {
-    return QChar::category(c) == QChar::Other_Format || (c >= 0xFE00 && c <= 0xFE0F)
-            || (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0x180B && c <= 0x180F);
+    return QChar::category(c) == QChar::Other_Format || CodePoints::isVariationSelector(c);
 }
 
 bool isCombiningMark(char32_t c)
@@ -46,7 +47,7 @@ bool isCombiningMark(char32_t c)
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
 }
 
-// Whether any pixel of what layout paints has ink; drawn as the list draws it, so colour
+// Whether any pixel of what layout paints has ink; painted as the list paints it, so colour
 // bitmap glyphs count as well as outlines.
 bool hasInk(const QTextLayout &layout, const QFont &font)
 {
@@ -135,12 +136,11 @@ bool paints(char32_t c, const QFont &font, FontVerdicts &verdicts)
     return verdict == Paints;
 }
 
-// The code point in hex, as VisibleChars labels a character without an abbreviation.
 QString codePointLabel(char32_t c, FontVerdicts &verdicts)
 {
     QString &label = verdicts.labels[c];
     if (label.isEmpty())
-        label = QString::number(c, 16).toUpper().rightJustified(4, u'0');
+        label = CodePoints::hexLabel(c);
     return label;
 }
 
@@ -165,13 +165,7 @@ QList<VisibleChars::Mark> marks(QStringView text, const QFont &font)
             ++next;
             continue;
         }
-        const QChar unit = text.at(i);
-        char32_t c = unit.unicode();
-        qsizetype length = 1;
-        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(unit, text.at(i + 1));
-            length = 2;
-        }
+        const auto [c, length] = CodePoints::decode(text, i);
         // The space is the one character meant to paint nothing that is left unmarked.
         if (c != u' ' && !belongsToSequence(c) && !::paints(c, font, verdicts))
             unpainted.append({i, length, codePointLabel(c, verdicts)});

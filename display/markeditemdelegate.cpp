@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "display/markeditemdelegate.h"
 
-#include "display/glyphcoverage.h"
 #include "display/markedtextlayout.h"
+#include "display/markedtextpainter.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -42,13 +42,12 @@ MarkedItemDelegate::MarkedItemDelegate(QObject *parent)
 
 MarkedItemDelegate::~MarkedItemDelegate() = default;
 
-MarkedTextLayout &MarkedItemDelegate::layoutFor(const QString &text, const QFont &font) const
+const MarkedTextLayout &MarkedItemDelegate::layoutFor(const QString &text, const QFont &font) const
 {
     const QString key = font.key() + QChar(0) + text;
     if (MarkedTextLayout *kept = m_layouts.object(key))
         return *kept;
-    auto *layout = new MarkedTextLayout(text, GlyphCoverage::marks(text, font), font);
-    layout->layout(-1, -1);
+    auto *layout = new MarkedTextLayout(MarkedText::inFont(text, font), font);
     m_layouts.insert(key, layout, qMin(text.size() + 1, KeptLength));
     return *layout;
 }
@@ -75,15 +74,14 @@ void MarkedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const int margin = textMargin(opt);
     textRect.adjust(margin, 0, -margin, 0);
     const QRectF visible = visibleArea(painter);
-    MarkedTextLayout &layout = layoutFor(text, opt.font);
-    layout.layout(-1, -1);
-    const qreal width = layout.naturalWidth();
+    const MarkedTextLayout &layout = layoutFor(text, opt.font);
+    const std::shared_ptr<const LaidOutLines> line = layout.oneLine();
+    const qreal width = line->naturalWidth();
 
-    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-            : (opt.state & QStyle::State_Active)                            ? QPalette::Normal
-                                                                            : QPalette::Inactive;
+    const QPalette::ColorGroup group = MarkedTextPainter::colorGroup(
+            opt.state & QStyle::State_Enabled, opt.state & QStyle::State_Active);
     const bool selected = opt.state & QStyle::State_Selected;
-    const MarkedTextLayout::Colors colors{
+    const MarkedTextPainter::Colors colors{
             opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text),
             opt.palette.color(group, QPalette::Highlight),
             opt.palette.color(group, QPalette::HighlightedText)};
@@ -94,15 +92,18 @@ void MarkedItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QRect shown = textRect;
     if (cut)
         shown.setRight(textRect.right() - opt.fontMetrics.horizontalAdvance(ellipsis));
-    layout.setLinePosition(0, QPointF(0, (textRect.height() - layout.lineAt(0).height) / 2));
+    const qreal lineHeight = line->lines.front().height;
+    const QPointF lineTopLeft(0, (textRect.height() - lineHeight) / 2);
 
     // Only what can be seen: a long row is painted a screenful at a time.
     const QRectF seen = QRectF(shown).intersected(visible);
-    if (!seen.isEmpty()) {
+    const QRectF clip = seen.translated(-textRect.topLeft());
+    if (!seen.isEmpty() && lineTopLeft.y() + lineHeight >= clip.top()
+        && lineTopLeft.y() <= clip.bottom()) {
         painter->save();
         painter->setClipRect(shown);
         painter->translate(textRect.topLeft());
-        layout.draw(painter, colors, 0, 0, seen.translated(-textRect.topLeft()));
+        MarkedTextPainter(painter, colors).paintLine(layout, *line, 0, lineTopLeft, {}, clip);
         painter->restore();
     }
     if (cut) {
@@ -124,8 +125,7 @@ QSize MarkedItemDelegate::sizeHint(const QStyleOptionViewItem &option,
     const QString text = opt.text;
     opt.text = u"X"_s; // one line's height, whatever the text holds
     const QSize oneLine = QStyledItemDelegate::sizeHint(opt, index);
-    MarkedTextLayout &layout = layoutFor(text, opt.font);
-    layout.layout(-1, -1);
-    const int width = qCeil(layout.naturalWidth()) + 2 * textMargin(opt);
-    return QSize(width, qMax(oneLine.height(), qCeil(layout.lineAt(0).height)));
+    const std::shared_ptr<const LaidOutLines> line = layoutFor(text, opt.font).oneLine();
+    const int width = qCeil(line->naturalWidth()) + 2 * textMargin(opt);
+    return QSize(width, qMax(oneLine.height(), qCeil(line->lines.front().height)));
 }

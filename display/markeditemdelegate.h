@@ -11,8 +11,8 @@ class MarkedTextLayout;
 // Paints each row of the result list on one line, on its own direction, with every character
 // visible: what a person could not see or tell apart (controls, the spaces that are not
 // U+0020, format and bidirectional characters...) shows as a mark of its own, one for one, the
-// same as in the Join box (MarkedTextLayout). The rows themselves keep the exact text, for
-// copying (Ctrl+C copies the current row) and for screen readers.
+// same as in the Join box (MarkedTextLayout, MarkedTextPainter). The rows themselves keep the exact
+// text, for copying (Ctrl+C copies the current row) and for screen readers.
 //
 // A row's layout is kept (a bounded number of them, by text and font), so a repaint or a
 // scroll step lays nothing out again, and paints only what is on screen.
@@ -31,9 +31,9 @@ public:
 
 private:
     // The text laid out on one line in font.
-    MarkedTextLayout &layoutFor(const QString &text, const QFont &font) const;
+    const MarkedTextLayout &layoutFor(const QString &text, const QFont &font) const;
 
-    mutable QCache<QString, MarkedTextLayout> m_layouts;
+    mutable QCache<QString, MarkedTextLayout> m_layouts; // a cache: what it paints is the same
 };
 
 #endif // TARVOLIN_DISPLAY_MARKEDITEMDELEGATE_H

@@ -2,34 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextaccessible.h"
 
+#include "display/markedtext.h"
 #include "display/markedtextview.h"
-
-#include <QTextBoundaryFinder>
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
-    if (className != u"MarkedTextView"_s)
-        return nullptr;
-    if (auto *view = qobject_cast<MarkedTextView *>(object))
-        return new MarkedTextAccessible(view);
-    return nullptr;
-}
-
-} // namespace
 
 MarkedTextAccessible::MarkedTextAccessible(MarkedTextView *view)
     : QAccessibleWidget(view, QAccessible::EditableText)
 { }
-
-bool MarkedTextAccessible::install()
-{
-    QAccessible::installFactory(factory);
-    return true;
-}
 
 MarkedTextView *MarkedTextAccessible::view() const
 {
@@ -113,8 +91,7 @@ QString MarkedTextAccessible::text(int startOffset, int endOffset) const
 std::pair<int, int> MarkedTextAccessible::segmentAt(
         int offset, QAccessible::TextBoundaryType boundaryType) const
 {
-    const QString all = view()->text();
-    const int size = int(all.size());
+    const int size = characterCount();
     offset = qBound(0, offset, size);
     QTextBoundaryFinder::BoundaryType finderType = QTextBoundaryFinder::Grapheme;
     switch (boundaryType) {
@@ -134,12 +111,8 @@ std::pair<int, int> MarkedTextAccessible::segmentAt(
     case QAccessible::NoBoundary:
         return {0, size};
     }
-    QTextBoundaryFinder finder(finderType, all);
-    finder.setPosition(offset);
-    const int start = finder.isAtBoundary() ? offset : int(finder.toPreviousBoundary());
-    finder.setPosition(offset);
-    const int end = int(finder.toNextBoundary());
-    return {qMax(0, start), end < 0 ? size : end};
+    const auto [start, end] = view()->markedText().segmentAt(finderType, offset);
+    return {int(start), int(end)};
 }
 
 QString MarkedTextAccessible::segment(std::pair<int, int> range, int *startOffset,

@@ -10,14 +10,12 @@ class MarkedTextView;
 // A MarkedTextView to a screen reader: a read-only, selectable text, as the toolkit presents a
 // read-only QTextEdit, whose characters are the text's own, never its marks. Offsets are
 // positions in the text; the caret and the one selection are the view's, and a reader may move
-// them; rectangles are the characters' (or their marks') boxes on the screen.
+// them; rectangles are the characters' (or their marks') boxes on the screen. The layer's
+// factory (DisplayAccessibility) makes one for each view.
 class MarkedTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
     explicit MarkedTextAccessible(MarkedTextView *view);
-
-    // Makes every MarkedTextView present itself so; returns true.
-    static bool install();
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;

@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextflow.h"
 
-#include "display/glyphcoverage.h"
-
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
+#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
@@ -21,67 +19,36 @@ struct MarkedTextFlow::Run
 
 MarkedTextFlow::MarkedTextFlow(const QStringList &pieces, const QString &separator,
                                const QFont &font)
-    : m_text(pieces.join(separator))
+    : m_marked(MarkedText::ofPieces(pieces, separator, font))
     , m_font(font)
 {
-    QList<VisibleChars::Mark> pending;
-    qsizetype pendingStart = 0;
-    const auto flush = [&](qsizetype end) {
-        if (end <= pendingStart && !(end == 0 && m_text.isEmpty()))
-            return;
+    const auto addRun = [this](qsizetype start, qsizetype end, Qt::LayoutDirection direction) {
         Run run;
-        run.start = pendingStart;
-        run.length = end - pendingStart;
-        for (VisibleChars::Mark &mark : pending)
-            mark.position -= pendingStart;
-        run.layout = std::make_unique<MarkedTextLayout>(m_text.sliced(run.start, run.length),
-                                                        pending, font, Qt::LeftToRight);
+        run.start = start;
+        run.length = end - start;
+        run.layout = std::make_unique<MarkedTextLayout>(m_marked.sliced(start, end), m_font,
+                                                        direction);
         m_runs.push_back(std::move(run));
-        pending.clear();
-        pendingStart = end;
     };
+    qsizetype pendingStart = 0; // of the pieces without right-to-left characters not yet in a run
     qsizetype start = 0;
-    for (qsizetype p = 0; p < pieces.size(); ++p) {
-        const qsizetype end = start + pieces.at(p).size();
-        const QStringView piece = QStringView(m_text).sliced(start, end - start);
-        QList<VisibleChars::Mark> marks = GlyphCoverage::marks(piece, font);
-        if (MarkedTextLayout::hasRightToLeft(piece, marks)) {
-            flush(start);
-            Run run;
-            run.start = start;
-            run.length = piece.size();
-            run.layout = std::make_unique<MarkedTextLayout>(piece.toString(), marks, font);
-            m_runs.push_back(std::move(run));
+    for (const QString &each : pieces) {
+        const qsizetype end = start + each.size();
+        if (m_marked.hasRightToLeft(start, end)) {
+            if (start > pendingStart)
+                addRun(pendingStart, start, Qt::LeftToRight);
+            addRun(start, end, Qt::LayoutDirectionAuto);
             pendingStart = end;
-        } else {
-            for (VisibleChars::Mark &mark : marks) {
-                mark.position += start;
-                pending.append(mark);
-            }
         }
         start = end + separator.size();
     }
-    flush(m_text.size());
-
-    // The cursor stands between characters as a person counts them, and on either side of
-    // every mark.
-    m_stops = QList<bool>(m_text.size() + 1, false);
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, m_text);
-    for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary())
-        m_stops[at] = true;
-    for (const Run &run : m_runs) {
-        for (const VisibleChars::Mark &mark : run.layout->marks()) {
-            m_stops[run.start + mark.position] = true;
-            m_stops[run.start + mark.position + mark.length] = true;
-            for (qsizetype i = 1; i < mark.length; ++i)
-                m_stops[run.start + mark.position + i] = false;
-        }
-    }
+    if (m_marked.size() > pendingStart || m_marked.size() == 0)
+        addRun(pendingStart, m_marked.size(), Qt::LeftToRight);
 }
 
 MarkedTextFlow::~MarkedTextFlow() = default;
 
-// All rows are equally high, so that lines in different fonts share a baseline.
+// All lines are equally high, so that segments in different fonts share a baseline.
 void MarkedTextFlow::measure()
 {
     if (m_measured)
@@ -90,14 +57,15 @@ void MarkedTextFlow::measure()
     const QFontMetricsF metrics(m_font);
     qreal ascent = metrics.ascent();
     qreal descent = metrics.descent();
-    m_oneRowWidth = 0;
+    m_oneLineWidth = 0;
     for (const Run &run : m_runs) {
-        ascent = qMax(ascent, run.layout->oneLineAscent());
-        descent = qMax(descent, run.layout->oneLineDescent());
-        m_oneRowWidth += run.layout->oneLineWidth();
+        const TextLine &line = run.layout->oneLine()->lines.front();
+        ascent = qMax(ascent, line.ascent);
+        descent = qMax(descent, line.descent);
+        m_oneLineWidth += line.naturalWidth;
     }
     m_ascent = std::ceil(ascent);
-    m_rowHeight = m_ascent + std::ceil(descent);
+    m_lineHeight = m_ascent + std::ceil(descent);
 }
 
 void MarkedTextFlow::layOut(int width)
@@ -107,60 +75,69 @@ void MarkedTextFlow::layOut(int width)
     m_laidOutWidth = width;
     measure();
     const QFontMetricsF metrics(m_font);
-    m_entries.clear();
-    m_rowStarts.assign(1, 0);
+    m_segments.clear();
+    m_lineStarts.assign(1, 0);
 
-    int row = 0;
+    int line = 0;
     qreal x = 0;
-    const auto nextRow = [&] {
-        ++row;
+    const auto nextLine = [&] {
+        ++line;
         x = 0;
-        m_rowStarts.push_back(m_entries.size());
+        m_lineStarts.push_back(m_segments.size());
     };
-    const auto place = [&](std::size_t run, int line, qreal left) {
-        MarkedTextLayout &layout = *m_runs[run].layout;
-        layout.setLinePosition(
-                line, QPointF(left, row * m_rowHeight + m_ascent - layout.lineAt(line).ascent));
-        m_entries.push_back({run, line});
+    const auto place = [&](std::size_t run, const std::shared_ptr<const LaidOutLines> &lines,
+                           int runLine, qreal left) {
+        const qreal top
+                = line * m_lineHeight + m_ascent - lines->lines.at(std::size_t(runLine)).ascent;
+        m_segments.push_back({run, runLine, lines, QPointF(left, top)});
     };
     for (std::size_t i = 0; i < m_runs.size(); ++i) {
-        MarkedTextLayout &layout = *m_runs[i].layout;
-        const qreal natural = layout.oneLineWidth();
+        const MarkedTextLayout &layout = *m_runs[i].layout;
+        const std::shared_ptr<const LaidOutLines> oneLine = layout.oneLine();
+        const qreal natural = oneLine->lines.front().naturalWidth;
         if (width < 0 || x + natural <= width) {
-            layout.layout(-1, -1);
-            place(i, 0, x);
+            place(i, oneLine, 0, x);
             x += natural;
             continue;
         }
         if (x > 0 && (natural <= width || width - x < metrics.height()))
-            nextRow();
+            nextLine();
         if (natural <= width - x) {
-            layout.layout(-1, -1);
-            place(i, 0, x);
+            place(i, oneLine, 0, x);
             x += natural;
             continue;
         }
-        layout.layout(width - x, width);
-        for (int l = 0; l < layout.lineCount(); ++l) {
+        const std::shared_ptr<const LaidOutLines> lines = layout.wrapped(width - x, width);
+        for (int l = 0; l < int(lines->lines.size()); ++l) {
             if (l > 0)
-                nextRow();
-            place(i, l, x);
+                nextLine();
+            place(i, lines, l, x);
         }
-        x += layout.lineAt(layout.lineCount() - 1).naturalWidth;
+        x += lines->lines.back().naturalWidth;
     }
-    m_rowStarts.push_back(m_entries.size());
-    m_rowCount = row + 1;
+    m_lineStarts.push_back(m_segments.size());
+    m_lineCount = line + 1;
 }
 
-qreal MarkedTextFlow::oneRowWidth()
+qreal MarkedTextFlow::oneLineWidth()
 {
     measure();
-    return m_oneRowWidth;
+    return m_oneLineWidth;
 }
 
-int MarkedTextFlow::rowAt(qreal y) const
+// The segment of run's line that holds local, a position in the run.
+const MarkedTextFlow::Segment &MarkedTextFlow::segmentFor(std::size_t run, qsizetype local) const
 {
-    return qBound(0, int(std::floor(y / m_rowHeight)), m_rowCount - 1);
+    const auto first = std::lower_bound(
+            m_segments.cbegin(), m_segments.cend(), run,
+            [](const Segment &segment, std::size_t r) { return segment.run < r; });
+    const int line = m_runs[run].layout->lineForPosition(*first->lines, local);
+    return *(first + line);
+}
+
+int MarkedTextFlow::lineAt(qreal y) const
+{
+    return qBound(0, int(std::floor(y / m_lineHeight)), m_lineCount - 1);
 }
 
 // The run that holds position: the first that reaches it, or when endBelongs is false, the
@@ -175,21 +152,23 @@ std::size_t MarkedTextFlow::runFor(qsizetype position, bool endBelongs) const
     return std::size_t(found - m_runs.cbegin());
 }
 
-void MarkedTextFlow::draw(QPainter *painter, const MarkedTextLayout::Colors &colors,
-                          qsizetype selectionStart, qsizetype selectionEnd,
-                          const QRectF &clip) const
+void MarkedTextFlow::paint(QPainter *painter, const MarkedTextPainter::Colors &colors,
+                           qsizetype selectionStart, qsizetype selectionEnd,
+                           const QRectF &clip) const
 {
-    if (m_entries.empty())
+    const MarkedTextPainter paint(painter, colors);
+    if (m_segments.empty())
         return;
-    // A line taller than the rest may reach into the rows beside its own.
-    const int first = clip.isNull() ? 0 : qMax(0, rowAt(clip.top()) - 1);
+    // A segment taller than the rest may reach into the lines beside its own.
+    const int first = clip.isNull() ? 0 : qMax(0, lineAt(clip.top()) - 1);
     const int last
-            = clip.isNull() ? m_rowCount - 1 : qMin(m_rowCount - 1, rowAt(clip.bottom()) + 1);
-    for (std::size_t e = m_rowStarts[std::size_t(first)]; e < m_rowStarts[std::size_t(last) + 1];
+            = clip.isNull() ? m_lineCount - 1 : qMin(m_lineCount - 1, lineAt(clip.bottom()) + 1);
+    for (std::size_t e = m_lineStarts[std::size_t(first)]; e < m_lineStarts[std::size_t(last) + 1];
          ++e) {
-        const Run &run = m_runs[m_entries[e].run];
-        run.layout->drawLine(painter, m_entries[e].line, colors, selectionStart - run.start,
-                             selectionEnd - run.start, clip);
+        const Segment &segment = m_segments[e];
+        const Run &run = m_runs[segment.run];
+        paint.paintLine(*run.layout, *segment.lines, segment.runLine, segment.topLeft,
+                        {selectionStart - run.start, selectionEnd - run.start}, clip);
     }
 }
 
@@ -200,29 +179,30 @@ QRectF MarkedTextFlow::cursorRect(qsizetype position) const
         return {};
     const Run &run = m_runs[r];
     const qsizetype local = qMax(qsizetype(0), position - run.start);
-    const int l = run.layout->lineForPosition(local);
-    const MarkedTextLayout::Line &line = run.layout->lineAt(l);
-    const qreal x = run.layout->cursorToX(local, l);
-    return QRectF(qFloor(x), line.position.y(), 1, line.height);
+    const Segment &segment = segmentFor(r, local);
+    const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+    const qreal x
+            = run.layout->cursorToX(*segment.lines, local, segment.runLine, segment.topLeft.x());
+    return QRectF(qFloor(x), segment.topLeft.y(), 1, line.height);
 }
 
 qsizetype MarkedTextFlow::positionAt(QPointF point) const
 {
-    if (m_entries.empty())
-        return m_text.size();
-    const int row = rowAt(point.y());
-    const auto first = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row)]);
-    const auto last = m_entries.cbegin() + qsizetype(m_rowStarts[std::size_t(row) + 1]);
+    if (m_segments.empty())
+        return m_marked.size();
+    const int line = lineAt(point.y());
+    const auto first = m_segments.cbegin() + qsizetype(m_lineStarts[std::size_t(line)]);
+    const auto last = m_segments.cbegin() + qsizetype(m_lineStarts[std::size_t(line) + 1]);
     if (first == last)
-        return m_text.size();
-    const auto bounds = [this](const Entry &entry) {
-        const MarkedTextLayout::Line &line = m_runs[entry.run].layout->lineAt(entry.line);
-        return std::pair(line.position.x(), line.position.x() + line.naturalWidth);
+        return m_marked.size();
+    const auto bounds = [](const Segment &segment) {
+        const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+        return std::pair(segment.topLeft.x(), segment.topLeft.x() + line.naturalWidth);
     };
-    // The nearest line on the row: the first that ends at or after the point, or the one
+    // The nearest segment on the line: the first that ends at or after the point, or the one
     // before it.
-    auto found = std::lower_bound(first, last, point.x(), [&](const Entry &entry, qreal x) {
-        return bounds(entry).second < x;
+    auto found = std::lower_bound(first, last, point.x(), [&](const Segment &segment, qreal x) {
+        return bounds(segment).second < x;
     });
     if (found == last) {
         --found;
@@ -233,50 +213,52 @@ qsizetype MarkedTextFlow::positionAt(QPointF point) const
             --found;
     }
     const Run &run = m_runs[found->run];
-    qsizetype best = run.start + run.layout->xToCursor(found->line, point.x());
-    while (!m_stops.at(best))
+    qsizetype best = run.start
+            + run.layout->xToCursor(*found->lines, found->runLine, point.x(), found->topLeft.x());
+    while (!m_marked.isStop(best))
         --best;
     return best;
 }
 qsizetype MarkedTextFlow::nextStop(qsizetype position, int step) const
 {
-    do {
-        position += step;
-    } while (position > 0 && position < m_text.size() && !m_stops.at(position));
-    return qBound(qsizetype(0), position, m_text.size());
+    return m_marked.nextStop(position, step);
 }
 
 QRectF MarkedTextFlow::characterRect(qsizetype position) const
 {
     std::size_t r = runFor(position, false);
     if (r == m_runs.size()) {
-        if (position != m_text.size() || m_runs.empty())
+        if (position != m_marked.size() || m_runs.empty())
             return {};
         r = m_runs.size() - 1;
     }
     const Run &run = m_runs[r];
     const qsizetype local = qMax(qsizetype(0), position - run.start);
-    const int l = run.layout->lineForPosition(local);
-    const MarkedTextLayout::Line &line = run.layout->lineAt(l);
+    const Segment &segment = segmentFor(r, local);
+    const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
     const qsizetype next = qMin(nextStop(position, 1) - run.start, line.end);
-    const qreal from = run.layout->cursorToX(local, l);
-    const qreal to = next > local ? run.layout->cursorToX(next, l) : from;
-    return QRectF(qMin(from, to), line.position.y(), qAbs(to - from), line.height);
+    const qreal left = segment.topLeft.x();
+    const qreal from = run.layout->cursorToX(*segment.lines, local, segment.runLine, left);
+    const qreal to = next > local
+            ? run.layout->cursorToX(*segment.lines, next, segment.runLine, left)
+            : from;
+    return QRectF(qMin(from, to), segment.topLeft.y(), qAbs(to - from), line.height);
 }
 
-std::pair<qsizetype, qsizetype> MarkedTextFlow::rowRange(qsizetype position) const
+std::pair<qsizetype, qsizetype> MarkedTextFlow::lineRange(qsizetype position) const
 {
     const qreal middle = cursorRect(position).center().y();
-    qsizetype start = m_text.size();
+    qsizetype start = m_marked.size();
     qsizetype end = 0;
-    if (!m_entries.empty()) {
-        const int row = rowAt(middle);
-        const std::size_t first = m_rowStarts[std::size_t(qMax(0, row - 1))];
-        const std::size_t last = m_rowStarts[std::size_t(qMin(m_rowCount - 1, row + 1)) + 1];
+    if (!m_segments.empty()) {
+        const int line = lineAt(middle);
+        const std::size_t first = m_lineStarts[std::size_t(qMax(0, line - 1))];
+        const std::size_t last = m_lineStarts[std::size_t(qMin(m_lineCount - 1, line + 1)) + 1];
         for (std::size_t e = first; e < last; ++e) {
-            const Run &run = m_runs[m_entries[e].run];
-            const MarkedTextLayout::Line &line = run.layout->lineAt(m_entries[e].line);
-            if (middle < line.position.y() || middle >= line.position.y() + line.height)
+            const Segment &segment = m_segments[e];
+            const Run &run = m_runs[segment.run];
+            const TextLine &line = segment.lines->lines.at(std::size_t(segment.runLine));
+            if (middle < segment.topLeft.y() || middle >= segment.topLeft.y() + line.height)
                 continue;
             start = qMin(start, run.start + line.start);
             end = qMax(end, run.start + line.end);

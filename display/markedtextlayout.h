@@ -3,140 +3,73 @@
 #ifndef TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H
 #define TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H
 
-#include "display/visiblechars.h"
+#include "display/laidoutlines.h"
+#include "display/linestrategy.h"
+#include "display/markedtext.h"
+#include "display/standinblocks.h"
 
-#include <QColor>
 #include <QFont>
-#include <QHash>
-#include <QList>
 #include <QPointF>
-#include <QRectF>
-#include <QString>
 
 #include <memory>
-#include <vector>
+#include <utility>
 
-QT_BEGIN_NAMESPACE
-class QPainter;
-class QTextLayout;
-QT_END_NAMESPACE
-
-// A text laid out and painted with a mark for each of its invisible or look-alike characters
-// (VisibleChars): the mark's label in a small frame, where the character stands. Positions are
-// positions in the text, so cursor positions, selections and hit tests are positions in the
-// text; a mark is laid out as one neutral character, so a marked bidirectional control steers
-// nothing. The text takes its own direction from its first strong character, unless told
-// otherwise.
+// The geometry of a text with a mark for each of its invisible or look-alike characters
+// (MarkedText): each mark laid out as one neutral character as wide as its label in its frame,
+// where the character stands, so that a marked bidirectional control steers nothing. Positions
+// are positions in the text, so cursor positions, selections and hit tests are the text's. The
+// text takes its own direction from its first strong character, unless told otherwise.
 //
-// A text without right-to-left characters cannot be reordered, so it is laid out once, on one
-// line, in short pieces side by side, and wrapped along that line at any width without being
-// laid out again; a paint, a hit test or a caret costs what the part on screen costs, however
-// long the text and however many marks it has. A text with right-to-left characters is laid
-// out whole on one line, as the bidirectional rules reorder a line entire; wrapped, a block of
-// lines at a time, each line whole, on the direction of the whole text. The one-line layout
-// and the last two wrapped ones are kept, so switching between them lays nothing out again.
+// The lines are laid out by one of two strategies, chosen once: PieceLines for a text without
+// right-to-left characters (laid out once, wrapped by arithmetic), BlockLines for one with them
+// (each line laid out whole). Either costs, for a paint, a hit test or a caret, what the part
+// on screen costs. The one-line layout and the last two wrapped ones are kept: asking for them
+// again lays nothing out, and what was handed out is never changed. MarkedTextPainter paints
+// them.
 class MarkedTextLayout
 {
 public:
-    MarkedTextLayout(const QString &text, const QList<VisibleChars::Mark> &marks, const QFont &font,
+    MarkedTextLayout(const MarkedText &text, const QFont &font,
                      Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
     ~MarkedTextLayout();
     MarkedTextLayout(const MarkedTextLayout &) = delete;
     MarkedTextLayout &operator=(const MarkedTextLayout &) = delete;
 
-    const QString &text() const { return m_text; }
-    const QList<VisibleChars::Mark> &marks() const { return m_marks; }
+    const MarkedText &markedText() const { return m_marked; }
+    const QString &text() const { return m_marked.text(); }
+    const QList<VisibleChars::Mark> &marks() const { return m_marked.marks(); }
+    const QFont &font() const { return m_blocks.font(); }
 
-    // Lays the text out on one line when width is negative, else on lines of that width, the
-    // first of them firstWidth wide. The caller places the lines (setLinePosition).
-    void layout(qreal firstWidth, qreal width);
+    // The text on one line.
+    std::shared_ptr<const LaidOutLines> oneLine() const;
+    // The text on lines of width, the first of them firstWidth wide.
+    std::shared_ptr<const LaidOutLines> wrapped(qreal firstWidth, qreal width) const;
 
-    struct Line
-    {
-        qsizetype start = 0;
-        qsizetype end = 0; // after its last character, trailing spaces included
-        qreal naturalWidth = 0;
-        qreal ascent = 0;
-        qreal descent = 0;
-        qreal height = 0;
-        QPointF position; // its top left
-    };
-    int lineCount() const;
-    const Line &lineAt(int line) const;
-    void setLinePosition(int line, QPointF topLeft);
-    // The line that holds position: the one that starts there at a line's end, the last one at
-    // the text's end.
-    int lineForPosition(qsizetype position) const;
-    // Where the cursor at position stands on its line, in the layout's coordinates; on line
-    // when given (the position at a line's end, say).
-    qreal cursorToX(qsizetype position) const;
-    qreal cursorToX(qsizetype position, int line) const;
-    // The cursor position nearest to x on line.
-    qsizetype xToCursor(int line, qreal x) const;
-    // The widest line.
-    qreal naturalWidth() const;
-    // The width of the text on one line, whatever the current layout.
-    qreal oneLineWidth();
-    // The one-line layout's ascent and descent, whatever the current layout.
-    qreal oneLineAscent();
-    qreal oneLineDescent();
-
-    struct Colors
-    {
-        QColor text;
-        QColor highlight;
-        QColor highlightedText;
-    };
-    // Paints the laid-out lines that clip meets, the characters from selectionStart to
-    // selectionEnd selected.
-    void draw(QPainter *painter, const Colors &colors, qsizetype selectionStart,
-              qsizetype selectionEnd, const QRectF &clip) const;
-    // Paints one laid-out line where clip meets it.
-    void drawLine(QPainter *painter, int line, const Colors &colors, qsizetype selectionStart,
-                  qsizetype selectionEnd, const QRectF &clip) const;
-
-    // The width a mark with label takes in a line of font.
-    static qreal markWidth(const QFont &font, const QString &label);
-    // Whether text has right-to-left characters of its own: only then can its direction, or
-    // the bidirectional rules, move anything. Marked characters do not count; they are drawn
-    // as neutral marks.
-    static bool hasRightToLeft(QStringView text, const QList<VisibleChars::Mark> &marks);
+    // On lines: the line that holds position (the one that starts there at a line's end, the
+    // last one at the text's end); where the cursor at position stands on line, whose left
+    // stands at lineLeft; and the cursor position nearest to x on line.
+    int lineForPosition(const LaidOutLines &lines, qsizetype position) const;
+    qreal cursorToX(const LaidOutLines &lines, qsizetype position, int line, qreal lineLeft) const;
+    qsizetype xToCursor(const LaidOutLines &lines, int line, qreal x, qreal lineLeft) const;
+    // Where a part's block stands when its line's top left stands at topLeft.
+    static QPointF blockOrigin(const TextLine &line, const LinePart &part, QPointF topLeft);
+    // The left and right of the mark of the given index on part's block's line.
+    std::pair<qreal, qreal> markEdges(const LinePart &part, qsizetype mark) const;
 
 private:
-    struct Block;
-    struct Part;
-    struct Laid;
-
-    qsizetype firstMarkFrom(qsizetype position) const;
-    qreal cachedMarkWidth(const QString &label) const;
-    std::unique_ptr<Block> makeBlock(qsizetype start, qsizetype end) const;
-    void layOutOneLine();
-    void layOutWrapped(qreal firstWidth, qreal width);
-    void measureBoundaries();
-    void wrapOneLine(Laid &laid, qreal firstWidth, qreal width);
-    void wrapInBlocks(Laid &laid, qreal firstWidth, qreal width);
-    QPointF offset(const Line &line, const Part &part) const;
-    const Part &partFor(int line, qsizetype position) const;
-    std::pair<qreal, qreal> markEdges(const Part &part, qsizetype mark) const;
-    void drawStretch(QPainter *painter, const Part &part, const Colors &colors,
-                     qsizetype selectionStart, qsizetype selectionEnd) const;
-    void drawPart(QPainter *painter, const Line &line, const Part &part, const Colors &colors,
-                  qsizetype selectionStart, qsizetype selectionEnd, const QRectF &clip) const;
-
-    QString m_text;
-    QList<VisibleChars::Mark> m_marks;
-    QFont m_font;
-    Qt::LayoutDirection m_direction;
-    bool m_inPieces;
-    qreal m_standInWidth;
-    mutable QHash<QString, qreal> m_markWidths; // by label
-    std::vector<bool> m_boundaries;             // between graphemes
-    std::vector<bool> m_breaks;                 // where a line may break
-    std::vector<qreal> m_boundaryX;             // on one line, between graphemes
-    std::vector<qsizetype> m_cuts; // where the one-line pieces start, and the text's end
-    std::unique_ptr<Laid> m_oneLine;
-    std::unique_ptr<Laid> m_wrapped[2]; // the last two widths
-    Laid *m_current = nullptr;
+    MarkedText m_marked;
+    StandInBlocks m_blocks;
+    std::unique_ptr<LineStrategy> m_lines;
+    // A cache of what the strategy made, by width: made when first asked for, never changed.
+    mutable std::shared_ptr<const LaidOutLines> m_oneLine;
+    struct Wrapped
+    {
+        qreal firstWidth = -1;
+        qreal width = -1;
+        std::shared_ptr<const LaidOutLines> lines;
+    };
+    mutable Wrapped m_wrapped[2];
+    mutable int m_lastWrapped = 0;
 };
 
 #endif // TARVOLIN_DISPLAY_MARKEDTEXTLAYOUT_H

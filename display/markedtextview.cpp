@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "display/markedtextview.h"
 
-#include "display/markedtextaccessible.h"
 #include "display/markedtextflow.h"
 
 #include <QAccessible>
@@ -14,7 +13,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyleHints>
-#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <functional>
@@ -28,8 +26,6 @@ MarkedTextView::MarkedTextView(const QStringList &pieces, const QString &separat
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
-    static const bool accessibleInstalled = MarkedTextAccessible::install();
-    Q_UNUSED(accessibleInstalled)
     build();
 }
 
@@ -43,6 +39,11 @@ void MarkedTextView::build()
 QString MarkedTextView::text() const
 {
     return m_flow->text();
+}
+
+const MarkedText &MarkedTextView::markedText() const
+{
+    return m_flow->markedText();
 }
 
 // The flow laid out for a contents width: on one line unless the view wraps.
@@ -64,21 +65,21 @@ void MarkedTextView::setWrapping(bool wrap)
 
 int MarkedTextView::lineCount() const
 {
-    return flow(contentsRect().width()).rowCount();
+    return flow(contentsRect().width()).lineCount();
 }
 
 int MarkedTextView::oneLineWidth() const
 {
     const QMargins margins = contentsMargins();
     // One pixel more for the cursor after the last character.
-    return qCeil(m_flow->oneRowWidth()) + 1 + margins.left() + margins.right();
+    return qCeil(m_flow->oneLineWidth()) + 1 + margins.left() + margins.right();
 }
 
 QSize MarkedTextView::sizeHint() const
 {
     const QMargins margins = contentsMargins();
     const QSize oneLine(oneLineWidth(),
-                        qCeil(m_flow->rowHeight()) + margins.top() + margins.bottom());
+                        qCeil(m_flow->lineHeight()) + margins.top() + margins.bottom());
     if (!m_wrap)
         return oneLine;
     const int width = qMin(oneLine.width(), 640);
@@ -103,7 +104,7 @@ int MarkedTextView::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
     const MarkedTextFlow &laidOut = flow(width - margins.left() - margins.right());
-    return qCeil(laidOut.rowCount() * laidOut.rowHeight()) + margins.top() + margins.bottom();
+    return qCeil(laidOut.lineCount() * laidOut.lineHeight()) + margins.top() + margins.bottom();
 }
 
 QString MarkedTextView::selectedText() const
@@ -141,7 +142,7 @@ QRect MarkedTextView::characterRect(qsizetype position) const
 
 std::pair<qsizetype, qsizetype> MarkedTextView::lineRange(qsizetype position) const
 {
-    return flow(contentsRect().width()).rowRange(position);
+    return flow(contentsRect().width()).lineRange(position);
 }
 
 void MarkedTextView::reveal(qsizetype start, qsizetype end)
@@ -196,13 +197,12 @@ void MarkedTextView::paintEvent(QPaintEvent *event)
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     const QRectF clip = QRectF(event->rect()).translated(-origin);
-    const QPalette::ColorGroup group = isEnabled()
-            ? (isActiveWindow() || hasFocus() ? QPalette::Active : QPalette::Inactive)
-            : QPalette::Disabled;
-    const MarkedTextLayout::Colors colors{palette().color(group, foregroundRole()),
-                                          palette().color(group, QPalette::Highlight),
-                                          palette().color(group, QPalette::HighlightedText)};
-    laidOut.draw(&painter, colors, selectionStart(), selectionEnd(), clip);
+    const QPalette::ColorGroup group
+            = MarkedTextPainter::colorGroup(isEnabled(), isActiveWindow() || hasFocus());
+    const MarkedTextPainter::Colors colors{palette().color(group, foregroundRole()),
+                                           palette().color(group, QPalette::Highlight),
+                                           palette().color(group, QPalette::HighlightedText)};
+    laidOut.paint(&painter, colors, selectionStart(), selectionEnd(), clip);
     if (hasFocus()) {
         painter.fillRect(laidOut.cursorRect(m_cursor), colors.text);
     }
@@ -240,7 +240,7 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QRectF here = cursorRect(m_cursor);
-    const qreal rowHeight = m_flow->rowHeight();
+    const qreal lineHeight = m_flow->lineHeight();
     const qreal left = contentsRect().left();
     const qreal right = contentsRect().right() + 1;
     struct Move
@@ -259,9 +259,9 @@ void MarkedTextView::keyPressEvent(QKeyEvent *event)
             {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine,
              [&] { return positionAt(QPointF(right, here.center().y())); }},
             {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
-             [&] { return positionAt(QPointF(here.x(), here.center().y() - rowHeight)); }},
+             [&] { return positionAt(QPointF(here.x(), here.center().y() - lineHeight)); }},
             {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine,
-             [&] { return positionAt(QPointF(here.x(), here.center().y() + rowHeight)); }},
+             [&] { return positionAt(QPointF(here.x(), here.center().y() + lineHeight)); }},
             {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
              [] { return qsizetype(0); }},
             {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument,
@@ -343,12 +343,7 @@ std::pair<qsizetype, qsizetype> MarkedTextView::wordAt(QPointF point) const
     }
     if (position >= all.size())
         return {all.size(), all.size()};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, all);
-    finder.setPosition(position);
-    const qsizetype start = finder.isAtBoundary() ? position : finder.toPreviousBoundary();
-    finder.setPosition(position);
-    const qsizetype end = finder.toNextBoundary();
-    return {qMax(qsizetype(0), start), end < 0 ? all.size() : end};
+    return m_flow->markedText().segmentAt(QTextBoundaryFinder::Word, position);
 }
 
 void MarkedTextView::contextMenuEvent(QContextMenuEvent *event)

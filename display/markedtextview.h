@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+class MarkedText;
 class MarkedTextFlow;
 
 // Shows a text of pieces joined by a separator, read-only and selectable, with every character
@@ -33,6 +34,8 @@ public:
     ~MarkedTextView() override;
 
     QString text() const;
+    // The text with its marks, as the view shows it.
+    const MarkedText &markedText() const;
     void setWrapping(bool wrap);
 
     qsizetype cursorPosition() const { return m_cursor; }

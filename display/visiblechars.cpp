@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "display/visiblechars.h"
 
+#include "display/codepoints.h"
+#include "unicodetables.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -10,54 +13,10 @@ namespace VisibleChars {
 
 namespace {
 
-struct Abbreviation
-{
-    char32_t code;
-    const char16_t *label;
-};
+using namespace UnicodeTables;
+using CodePoints::decode;
+using CodePoints::Decoded;
 
-struct VariationSequence
-{
-    char32_t base;
-    char32_t selector;
-
-    friend auto operator<=>(const VariationSequence &, const VariationSequence &) = default;
-};
-
-// Where a letter of a script whose letters join stands: joined to neither side, to the next
-// letter only, to both, to the one before only.
-enum Position : quint8 { Isolate = 1, Initial = 2, Medial = 4, Final = 8 };
-
-struct PositionalVariation
-{
-    char32_t base;
-    char32_t selector;
-    quint8 positions; // Position bits
-};
-
-struct CodeRange
-{
-    char32_t first;
-    char32_t last;
-};
-
-// The tables, generated from the Unicode Character Database by display/unicode/generate.
-#include "visiblecharstable.inc"
-
-// What the tables tell of a character (the generator writes these bits).
-enum Prop : quint16 {
-    Hidden = 1 << 0, // marked wherever it stands, unless a sequence below takes it in
-    Combining = 1 << 1,
-    Pictographic = 1 << 2,
-    EmojiModifier = 1 << 3,
-    Transparent = 1 << 4, // passed over when letters join
-    Virama = 1 << 5,      // or an invisible stacker: the letters around it conjoin
-    JoinsPreceding = 1 << 6,
-    JoinsFollowing = 1 << 7,
-    LetterOrMark = 1 << 8,
-    Abbreviated = 1 << 9,
-};
-constexpr int ScriptShift = 10;
 constexpr quint16 AnyJoiningScript = 1;
 
 constexpr char32_t ZeroWidthNonJoiner = 0x200C;
@@ -65,14 +24,6 @@ constexpr char32_t ZeroWidthJoiner = 0x200D;
 constexpr char32_t EmojiPresentation = 0xFE0F;
 constexpr char32_t BlackFlag = 0x1F3F4;
 constexpr char32_t CancelTag = 0xE007F;
-
-quint16 props(char32_t c)
-{
-    constexpr int middle = HighShift - LowShift;
-    const quint16 block
-            = Blocks[(Runs[c >> HighShift] << middle) + ((c >> LowShift) & ((1u << middle) - 1))];
-    return PropsValues[Values[(block << LowShift) + (c & ((1u << LowShift) - 1))]];
-}
 
 // The script of a letter or mark of a script that joins or conjoins its letters; 0 for any
 // other character.
@@ -86,12 +37,6 @@ bool sameScript(quint16 a, quint16 b)
     const quint16 sa = joiningScript(a);
     const quint16 sb = joiningScript(b);
     return sa != 0 && sb != 0 && (sa == sb || sa == AnyJoiningScript || sb == AnyJoiningScript);
-}
-
-bool isVariationSelector(char32_t c)
-{
-    return std::any_of(std::begin(VariationSelectors), std::end(VariationSelectors),
-                       [c](const CodeRange &r) { return r.first <= c && c <= r.last; });
 }
 
 bool isTagContent(char32_t c)
@@ -113,21 +58,6 @@ bool isListedVariation(char32_t base, char32_t selector, Position position)
     const bool positional = found != std::end(PositionalVariations) && found->base == base
             && found->selector == selector;
     return !positional || (found->positions & position);
-}
-
-struct Decoded
-{
-    char32_t c;
-    qsizetype length; // in code units
-};
-
-// The character at i; a lone surrogate is a character of its own here.
-Decoded decode(QStringView text, qsizetype i)
-{
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return {QChar::surrogateToUcs4(c, text.at(i + 1)), 2};
-    return {c.unicode(), 1};
 }
 
 // How many characters after a black flag at i make a well-formed tag sequence with it: tags
@@ -173,15 +103,6 @@ bool joinsNext(QStringView text, qsizetype i, quint16 base)
     return false;
 }
 
-QString hexLabel(char32_t c)
-{
-    QString label(c > 0xFFFF ? (c > 0xFFFFF ? 6 : 5) : 4, Qt::Uninitialized);
-    QChar *out = label.data() + label.size();
-    for (qsizetype i = 0; i < label.size(); ++i, c >>= 4)
-        *--out = QLatin1Char("0123456789ABCDEF"[c & 0xF]);
-    return label;
-}
-
 QString label(char32_t c, quint16 p)
 {
     if (p & Abbreviated) {
@@ -192,7 +113,7 @@ QString label(char32_t c, quint16 p)
         return QString::fromRawData(reinterpret_cast<const QChar *>(found->label),
                                     std::char_traits<char16_t>::length(found->label));
     }
-    return hexLabel(c);
+    return CodePoints::hexLabel(c);
 }
 
 } // namespace
@@ -244,7 +165,7 @@ QList<Mark> marks(QStringView text)
             const bool joined = joiningBaseShown && (next & LetterOrMark) && facing
                     && sameScript(joiningBase, next);
             marked = !(hasNext && (emoji || conjoined || joined));
-        } else if (isVariationSelector(c)) {
+        } else if (CodePoints::isVariationSelector(c)) {
             // Some sequences are listed for the forms a joining letter takes in some positions.
             const bool after = joinsNext(text, i + length, previousProps);
             const Position position

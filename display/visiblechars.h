@@ -8,7 +8,7 @@
 #include <QStringView>
 
 // Which characters of a text a person could not see, or could not tell from another, and the
-// mark that shows each of them instead. The list and the Join box draw these marks the same
+// mark that shows each of them instead. The list and the Join box paint these marks the same
 // way (MarkedTextLayout); the text itself never changes, so copying and screen readers get its
 // own characters. The rule is Unicode's data of one version (unicodeVersion()), in tables of
 // our own (display/unicode/generate), so it is the same whatever Qt a machine has.

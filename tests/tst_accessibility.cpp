@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader learns from the window through Qt's accessibility interface.
 #include "window/frmmain.h"
+#include "window/startup.h"
 #include "windowdriver.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@ class tst_Accessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void controls_data();
@@ -49,6 +51,12 @@ QStringList spokenTexts(QAccessibleInterface *interface)
 }
 
 } // namespace
+
+// As the program does when it starts.
+void tst_Accessibility::initTestCase()
+{
+    Startup::installAccessibility();
+}
 
 void tst_Accessibility::init()
 {
@@ -147,17 +155,26 @@ void tst_Accessibility::joinBoxText()
     QStringList spoken;
     QAccessible::Role role = QAccessible::NoRole;
     QString described;
-    const SeenBox box = pressAndReadModalBox(control<QAbstractButton>(window.get(), "cmdJoin"),
-                                             [&](QWidget *box) {
-                                                 QAccessibleInterface *alert = accessible(box);
-                                                 spoken = spokenTexts(alert);
-                                                 role = alert->role();
-                                                 described = alert->text(QAccessible::Description);
-                                                 box->close();
-                                             });
+    QAccessible::Role messageRole = QAccessible::NoRole;
+    QString messageText;
+    const SeenBox box = pressAndReadModalBox(
+            control<QAbstractButton>(window.get(), "cmdJoin"), [&](QWidget *box) {
+                QAccessibleInterface *alert = accessible(box);
+                spoken = spokenTexts(alert);
+                role = alert->role();
+                described = alert->text(QAccessible::Description);
+                QAccessibleInterface *message = accessible(box->findChild<MarkedTextView *>());
+                messageRole = message->role();
+                if (message->textInterface())
+                    messageText = message->textInterface()->text(0, -1);
+                box->close();
+            });
     QVERIFY(box.found);
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(described, u"a;<b>b</b>;&;c"_s);
+    // The message within it, a read-only text of the message's own characters.
+    QCOMPARE(messageRole, QAccessible::EditableText);
+    QCOMPARE(messageText, u"a;<b>b</b>;&;c"_s);
     QVERIFY2(spoken.contains(u"a;<b>b</b>;&;c"_s), qPrintable(spoken.join(u" | ")));
 }
 

@@ -81,7 +81,7 @@ void tst_frmMain::cleanup()
 {
     window.reset();
     QToolTip::hideText();
-    QTRY_VERIFY(!visibleToolTip());
+    QTRY_VERIFY_WITH_TIMEOUT(!visibleToolTip(), WindowDriver::windowTimeout);
 }
 
 QLabel *tst_frmMain::visibleToolTip()
@@ -262,7 +262,7 @@ void tst_frmMain::accessKeys()
     }
     QTest::keyClick(child<QLineEdit>("txtString"), key, Qt::AltModifier);
     // An access key animates the press, so the click arrives a moment later.
-    QTRY_COMPARE(spies.value(button)->count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spies.value(button)->count(), 1, WindowDriver::windowTimeout);
     for (auto it = spies.cbegin(); it != spies.cend(); ++it)
         QCOMPARE(qMakePair(it.key(), int(it.value()->count())),
                  qMakePair(it.key(), it.key() == button ? 1 : 0));
@@ -379,7 +379,8 @@ void tst_frmMain::inputBeyondLimitIsTold()
         txtString->selectAll();
     if (!pasted.isNull()) {
         QGuiApplication::clipboard()->setText(pasted);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), pasted);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), pasted,
+                                  WindowDriver::windowTimeout);
     }
     switch (Way(way)) {
     case Type:
@@ -395,12 +396,12 @@ void tst_frmMain::inputBeyondLimitIsTold()
         QApplication::sendEvent(txtString, &open);
         QMenu *menu = txtString->findChild<QMenu *>();
         QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, WindowDriver::windowTimeout));
         QTest::keyClick(menu, Qt::Key_P);
         // The focus comes back from the menu, on X11 a moment later; the offscreen platform
         // gives it to no window.
         if (QGuiApplication::platformName() != u"offscreen")
-            QTRY_VERIFY(QGuiApplication::focusWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow(), WindowDriver::windowTimeout);
         break;
     }
     }
@@ -503,7 +504,8 @@ void tst_frmMain::cutNoteReadableAtTheLine()
         QTRY_COMPARE_WITH_TIMEOUT(window->pos(), to, WindowDriver::windowTimeout);
     }
     QGuiApplication::clipboard()->setText(u"0123456789"_s.repeated(10000));
-    QTRY_COMPARE(QGuiApplication::clipboard()->text().size(), 100000);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().size(), 100000,
+                              WindowDriver::windowTimeout);
     QTest::keyClick(txtString, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QLabel *note = visibleToolTip();
@@ -593,7 +595,7 @@ void tst_frmMain::methodButtons()
 
     auto *txtString = child<QLineEdit>("txtString");
     QTest::keyClick(txtString, accessKey, Qt::AltModifier);
-    QTRY_COMPARE(listItems(), sampleListing);
+    QTRY_COMPARE_WITH_TIMEOUT(listItems(), sampleListing, WindowDriver::windowTimeout);
 
     txtString->setText(laterText);
     auto *positie = child<QPushButton>(positieButton.toLatin1().constData());

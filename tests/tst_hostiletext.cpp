@@ -192,7 +192,7 @@ namespace {
 QListView *listWithRow(frmMain &window, const QString &text)
 {
     window.show();
-    if (!QTest::qWaitForWindowActive(&window))
+    if (!QTest::qWaitForWindowActive(&window, WindowDriver::windowTimeout))
         return nullptr;
     WindowDriver::control<QLineEdit>(&window, "txtString")->setText(text);
     WindowDriver::press(&window, "cmdSplit");
@@ -283,7 +283,8 @@ void tst_HostileText::longRowEndsAsItsTail()
         QListView *list = listWithRow(window, text);
         QVERIFY(list);
         QScrollBar *bar = list->horizontalScrollBar();
-        QTRY_VERIFY(bar->maximum() > 0); // once the list has laid itself out
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0,
+                                 WindowDriver::windowTimeout); // once the list has laid itself out
         bar->setValue(bar->maximum());
         const QRect row = list->visualRect(list->model()->index(0, 0));
         scrolled = ink(list->viewport()->grab(row.intersected(list->viewport()->rect())).toImage());

@@ -163,18 +163,18 @@ void withJoinBox(const QString &text, const std::function<void(QWidget *)> &look
 {
     frmMain window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, WindowDriver::windowTimeout));
     WindowDriver::control<QLineEdit>(&window, "txtString")->setText(text);
     WindowDriver::press(&window, "cmdSplit");
     bool looked = false;
-    WindowDriver::pressAndReadModalBox(WindowDriver::control<QAbstractButton>(&window, "cmdJoin"),
-                                       [&](QWidget *box) {
-                                           if (QTest::qWaitForWindowExposed(box)) {
-                                               look(box);
-                                               looked = true;
-                                           }
-                                           box->close();
-                                       });
+    WindowDriver::pressAndReadModalBox(
+            WindowDriver::control<QAbstractButton>(&window, "cmdJoin"), [&](QWidget *box) {
+                if (QTest::qWaitForWindowExposed(box, WindowDriver::windowTimeout)) {
+                    look(box);
+                    looked = true;
+                }
+                box->close();
+            });
     QVERIFY(looked);
 }
 
@@ -373,7 +373,8 @@ void tst_JoinBox::copyIsExact()
         }
         box->activateWindow();
         if (focus != OnOk)
-            QTRY_COMPARE(QApplication::focusWidget(), view);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), view,
+                                      WindowDriver::windowTimeout);
         switch (Selection(selection)) {
         case Nothing:
             break;

@@ -6,6 +6,7 @@
 #include "window/startup.h"
 #include "windowdriver.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -97,6 +98,9 @@ void tst_Startup::language()
     QFETCH(QString, locale);
     QFETCH(QString, tooltip);
     QFETCH(QString, undo);
+    if (locale != u"C"_s
+        && !QFile::exists(u":/i18n/tarvolin_%1.qm"_s.arg(locale.section(u'_', 0, 0))))
+        QSKIP("the program is built without its translations (TARVOLIN_TRANSLATIONS=OFF)");
 
     QLocale::setDefault(QLocale(locale));
     Startup::installTranslations(*qApp);

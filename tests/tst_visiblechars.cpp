@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Which characters get a mark, and which sequences are left whole to the font, by the tables
 // made from Unicode's data; no window.
+#include "display/codepoints.h"
 #include "display/visiblechars.h"
 #include "unicodesequences.inc"
 
@@ -26,6 +27,8 @@ private slots:
     void positionalSequences_data();
     void positionalSequences();
     void labelsTellCharactersApart();
+    void variationSelectors_data();
+    void variationSelectors();
 };
 
 namespace {
@@ -375,6 +378,35 @@ void tst_VisibleChars::labelsTellCharactersApart()
                                      .arg(uint(c), 0, 16)));
         owners.insert(marks.at(0).label, c);
     }
+}
+
+// Which characters the layer takes for variation selectors, read from the same tables as the
+// marks, at the edges of each range and beside them.
+void tst_VisibleChars::variationSelectors_data()
+{
+    QTest::addColumn<char32_t>("c");
+    QTest::addColumn<bool>("selector");
+    QTest::newRow("U+180A, before FVS1") << char32_t(0x180A) << false;
+    QTest::newRow("U+180B FVS1") << char32_t(0x180B) << true;
+    QTest::newRow("U+180D FVS3") << char32_t(0x180D) << true;
+    // The Mongolian vowel separator sits between the free variation selectors.
+    QTest::newRow("U+180E MVS") << char32_t(0x180E) << false;
+    QTest::newRow("U+180F FVS4") << char32_t(0x180F) << true;
+    QTest::newRow("U+FDFF") << char32_t(0xFDFF) << false;
+    QTest::newRow("U+FE00 VS1") << char32_t(0xFE00) << true;
+    QTest::newRow("U+FE0F VS16") << char32_t(0xFE0F) << true;
+    QTest::newRow("U+FE10") << char32_t(0xFE10) << false;
+    QTest::newRow("U+E00FF") << char32_t(0xE00FF) << false;
+    QTest::newRow("U+E0100 VS17") << char32_t(0xE0100) << true;
+    QTest::newRow("U+E01EF VS256") << char32_t(0xE01EF) << true;
+    QTest::newRow("U+E01F0") << char32_t(0xE01F0) << false;
+}
+
+void tst_VisibleChars::variationSelectors()
+{
+    QFETCH(char32_t, c);
+    QFETCH(bool, selector);
+    QCOMPARE(CodePoints::isVariationSelector(c), selector);
 }
 
 QTEST_APPLESS_MAIN(tst_VisibleChars)

@@ -5,7 +5,6 @@
 #include "display/markedtextview.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -23,15 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// An alert, as the toolkit's message box is to a screen reader: its name is the title and its
-// description the message, which a reader speaks when the box opens.
-QAccessibleInterface *alertFactory(const QString &className, QObject *object)
-{
-    if (className != u"JoinBox"_s || !object || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
-}
 
 QRect availableGeometry(const QWidget *widget)
 {
@@ -68,9 +58,6 @@ JoinBox::JoinBox(const QString &title, const QStringList &pieces, const QString 
                  QWidget *parent)
     : QDialog(parent)
 {
-    static const bool alertInstalled = (QAccessible::installFactory(alertFactory), true);
-    Q_UNUSED(alertInstalled)
-
     setObjectName(u"joinBox"_s);
     setWindowTitle(title);
 

@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(u"org.tarvolin.Tarvolin"_s);
     QApplication::setWindowIcon(Startup::applicationIcon());
     Startup::installTranslations(app);
+    Startup::installAccessibility();
 
     Startup::announceRunning();
     frmMain window;

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/startup.h"
 
+#include "display/displayaccessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QLibraryInfo>
@@ -69,6 +73,24 @@ void installTranslations(QCoreApplication &application)
     auto *ours = new QTranslator(&application);
     if (ours->load(locale, u"tarvolin"_s, u"_"_s, u":/i18n"_s))
         QCoreApplication::installTranslator(ours);
+}
+
+namespace {
+
+// An alert, as the toolkit's message box is to a screen reader: its name is the title and its
+// description the message, which a reader speaks when the box opens.
+QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
+{
+    if (className == u"JoinBox"_s && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    return DisplayAccessibility::create(className, object);
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleFor);
 }
 
 #ifdef Q_OS_UNIX

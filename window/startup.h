@@ -41,6 +41,11 @@ QIcon applicationIcon();
 // (the text box's context menu, the box buttons) follow the desktop's language.
 void installTranslations(QCoreApplication &application);
 
+// Makes the program's widgets present themselves to screen readers as they are meant to, through
+// one accessibility factory installed once: the Join box as an alert, the display's widgets as
+// the display layer has them (DisplayAccessibility). Called once, before the first window.
+void installAccessibility();
+
 // Closes window, as its close box does, when the system asks the program to end (SIGTERM on
 // Unix, as when the session ends), so that it ends the same way, with status 0.
 void closeOnTerminationRequest(QWidget &window);
