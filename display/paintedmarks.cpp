@@ -3,6 +3,7 @@
 #include "display/paintedmarks.h"
 
 #include "display/clusterpainting.h"
+#include "display/codepoints.h"
 #include "display/glyphcoverage.h"
 
 #include <QHash>
@@ -22,24 +23,7 @@ constexpr char16_t Space = u' ';
 // enough for the forms of joining letters, and a bound on the work for a text without spaces.
 constexpr qsizetype Reach = 24;
 
-struct Decoded
-{
-    char32_t c;
-    qsizetype length; // in code units
-};
-
-Decoded decode(QStringView text, qsizetype i)
-{
-    const QChar c = text.at(i);
-    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        return {QChar::surrogateToUcs4(c, text.at(i + 1)), 2};
-    return {c.unicode(), 1};
-}
-
-QString hexLabel(char32_t c)
-{
-    return QString::number(c, 16).toUpper().rightJustified(4, u'0');
-}
+using CodePoints::decode;
 
 bool isCombining(QChar::Category category)
 {
@@ -230,7 +214,7 @@ QList<VisibleChars::Mark> Pass::run()
                 marked = !shownInCluster(i, length, limit);
             }
             if (marked) {
-                result.append({i, length, label.isEmpty() ? hexLabel(c) : label});
+                result.append({i, length, label.isEmpty() ? CodePoints::hexLabel(c) : label});
                 m_cutShownCluster = m_cutShownCluster || i < m_shownReach;
             }
         }

@@ -89,10 +89,10 @@ void tst_PaintedMarks::marks_data()
     QTest::newRow("intersection-vs1")
             << u"\u2229\uFE00"_s << QString() << u"1 VS1"_s << Needs::Nothing;
     QTest::newRow("zero-vs1") << u"0\uFE00"_s << QString() << u"1 VS1"_s << Needs::Nothing;
-    QTest::newRow("tamil-zwnj") << u"\u0BA4\u0BCD\u200C\u0BA4"_s << QString() << u"1 0BCD, 2 ZWNJ"_s
-                                << Needs::Nothing;
-    QTest::newRow("tamil-without")
-            << u"\u0BA4\u0BCD\u0BA4"_s << QString() << u"1 0BCD"_s << Needs::Nothing;
+    QTest::newRow("tamil-zwnj") << u"\u0BA4\u0BCD\u200C\u0BA4"_s << QString()
+                                << u"0 0BA4, 1 0BCD, 2 ZWNJ, 3 0BA4"_s << Needs::Nothing;
+    QTest::newRow("tamil-without") << u"\u0BA4\u0BCD\u0BA4"_s << QString()
+                                   << u"0 0BA4, 1 0BCD, 2 0BA4"_s << Needs::Nothing;
     QTest::newRow("mark-starts-piece")
             << u"\u0301y"_s << QString() << u"0 0301"_s << Needs::Nothing;
     QTest::newRow("mark-after-space")
