@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 class tst_PaintedMarks : public QObject
@@ -42,19 +44,33 @@ QFont fontNamed(const QString &family)
     return family.isEmpty() ? QGuiApplication::font() : QFont(family);
 }
 
-// What a row needs of the colour font: nothing, to paint its sequence as one, or as its parts.
+// What a row needs of its font: nothing, to paint its sequence as one glyph, or not.
 enum class Needs { Nothing, AsOne, AsParts };
 
-// Whether the set's colour font paints text as one glyph, as the rows that count on it need.
-bool colourFontPaints(const QString &text)
+// The glyphs with ink that font, after Qt's fallback, paints for text: a joiner or a selector
+// that a font of the fallback takes is blank.
+QList<std::pair<QString, quint32>> inkedGlyphs(const QString &text, const QFont &font)
 {
-    QTextLayout layout(text, QFont(u"Noto Color Emoji"_s));
+    QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.size() == 1 && runs.first().glyphIndexes().size() == 1
-            && runs.first().rawFont().familyName() == u"Noto Color Emoji"_s;
+    QList<std::pair<QString, quint32>> inked;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (const quint32 glyph : run.glyphIndexes()) {
+            if (!run.rawFont().boundingRect(glyph).isEmpty())
+                inked.append({run.rawFont().familyName(), glyph});
+        }
+    }
+    return inked;
+}
+
+// Whether font paints text as one glyph of its own, not as its first character.
+bool paintsAsOne(const QString &text, const QFont &font)
+{
+    const QList<std::pair<QString, quint32>> inked = inkedGlyphs(text, font);
+    const qsizetype first = text.front().isHighSurrogate() ? 2 : 1;
+    return inked.size() == 1 && inked != inkedGlyphs(text.first(first), font);
 }
 
 const QString Emoji = u"Noto Color Emoji"_s;
@@ -71,13 +87,13 @@ void tst_PaintedMarks::marks_data()
     QTest::addColumn<QString>("marks");
     QTest::addColumn<Needs>("needs");
 
-    // Pairs that painted alike: each side now paints differently. The set paints emoji from
-    // Symbola, which draws no sequence as one.
-    QTest::newRow("family-as-parts") << Family << QString() << u"2 ZWJ, 5 ZWJ"_s << Needs::Nothing;
+    // Pairs that painted alike: each side now paints differently. On Linux the set paints emoji
+    // from Symbola, which draws no sequence as one.
+    QTest::newRow("family-as-parts") << Family << QString() << u"2 ZWJ, 5 ZWJ"_s << Needs::AsParts;
     QTest::newRow("family-unjoined")
             << u"\U0001F468\U0001F469\U0001F467"_s << QString() << QString() << Needs::Nothing;
     QTest::newRow("rainbow-flag-as-parts") << u"\U0001F3F3\uFE0F\u200D\U0001F308"_s << QString()
-                                           << u"2 VS16, 3 ZWJ"_s << Needs::Nothing;
+                                           << u"2 VS16, 3 ZWJ"_s << Needs::AsParts;
     QTest::newRow("dog-zwj-cat") << u"\U0001F436\u200D\U0001F431"_s << QString() << u"2 ZWJ"_s
                                  << Needs::Nothing;
     QTest::newRow("copyright-zwj-registered")
@@ -124,7 +140,7 @@ void tst_PaintedMarks::marks_data()
             << u"x\u0891y"_s << QString() << u"1 0891"_s << Needs::Nothing;
     QTest::newRow("flag-tags-in-symbola")
             << EnglandFlag << QString()
-            << u"2 E0067, 4 E0062, 6 E0065, 8 E006E, 10 E0067, 12 E007F"_s << Needs::Nothing;
+            << u"2 E0067, 4 E0062, 6 E0065, 8 E006E, 10 E0067, 12 E007F"_s << Needs::AsParts;
     // What the font shows stays as it was.
     QTest::newRow("lam-zwj-alef") << u"\u0644\u200D\u0627"_s << QString() << QString()
                                   << Needs::Nothing;
@@ -151,11 +167,12 @@ void tst_PaintedMarks::marks()
     QFETCH(QString, family);
     QFETCH(QString, marks);
     QFETCH(Needs, needs);
-    if (needs == Needs::AsOne && !colourFontPaints(text))
-        QSKIP("this platform does not paint the sequence as one with the colour font");
-    if (needs == Needs::AsParts && colourFontPaints(text))
-        QSKIP("this platform paints the sequence as one with the colour font");
-    QCOMPARE(describe(PaintedMarks::marks(text, fontNamed(family))), marks);
+    const QFont font = fontNamed(family);
+    if (needs == Needs::AsOne && !paintsAsOne(text, font))
+        QSKIP("this platform does not paint the sequence as one in this font");
+    if (needs == Needs::AsParts && paintsAsOne(text, font))
+        QSKIP("this platform paints the sequence as one in this font");
+    QCOMPARE(describe(PaintedMarks::marks(text, font)), marks);
 }
 
 void tst_PaintedMarks::change_data()
