@@ -73,6 +73,20 @@ bool paintsAsOne(const QString &text, const QFont &font)
     return inked.size() == 1 && inked != inkedGlyphs(text.first(first), font);
 }
 
+// Whether a joiner between two Arabic letters takes no room: the windows platform's font engine
+// gives it the advance of the glyph it is shaped to, a space.
+bool joinerHasNoWidth()
+{
+    const auto width = [](const QString &text) {
+        QTextLayout layout(text, QGuiApplication::font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line.naturalTextWidth();
+    };
+    return qFuzzyCompare(width(u"\u0628\u200D\u0628"_s), width(u"\u0628\u0628"_s));
+}
+
 const QString Emoji = u"Noto Color Emoji"_s;
 const QString Family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
 const QString EnglandFlag
@@ -172,6 +186,8 @@ void tst_PaintedMarks::marks()
         QSKIP("this platform does not paint the sequence as one in this font");
     if (needs == Needs::AsParts && paintsAsOne(text, font))
         QSKIP("this platform paints the sequence as one in this font");
+    if (QTest::currentDataTag() == "beh-zwj-beh"_ba && !joinerHasNoWidth())
+        QSKIP("this platform gives the joiner a width of its own, which shows");
     QCOMPARE(describe(PaintedMarks::marks(text, font)), marks);
 }
 
@@ -199,6 +215,8 @@ void tst_PaintedMarks::change()
     QFETCH(int, position);
     QFETCH(int, length);
     QFETCH(ClusterPainting::Change, change);
+    if (QTest::currentDataTag() == "joiner-between-joined"_ba && !joinerHasNoWidth())
+        QSKIP("this platform gives the joiner a width of its own, which shows");
     QCOMPARE(ClusterPainting::change(text, position, length, QGuiApplication::font()), change);
 }
 
