@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: MIT
-// The display of texts dense with marks, as a person meets it: the Join box opened,
+// The display of texts dense with marks, and of emoji, as a person meets it: the Join box opened,
 // laid out and painted; one long piece, and many, listed by the real window; one step of the list's
 // horizontal scroll bar along that piece; and a repaint of its row. Each at four lengths, so
 // that bench/run can tell how the time grows.
@@ -164,6 +164,7 @@ BENCHMARK_CAPTURE(joinBox, plain, BenchTexts::plainWords)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, rtlControls, BenchTexts::rightToLeftControls)->Apply(lengths);
 BENCHMARK_CAPTURE(joinBox, mixed, BenchTexts::mixedPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(joinBox, emoji, BenchTexts::emojiDense)->Apply(lengths);
 BENCHMARK_CAPTURE(longPiece, split, BenchTexts::markedPiece, "cmdSplit")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, function, BenchTexts::markedPiece, "cmdFunction")->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, manyRows, BenchTexts::longMarkedPieces, "cmdSplit")->Apply(listings);
@@ -172,7 +173,9 @@ BENCHMARK_CAPTURE(longPiece, rtlSplit, BenchTexts::markedRightToLeftPiece, "cmdS
 BENCHMARK_CAPTURE(longPiece, rtlControlsSplit, BenchTexts::rightToLeftControls, "cmdSplit")
         ->Apply(listings);
 BENCHMARK_CAPTURE(longPiece, mixedSplit, BenchTexts::mixedPiece, "cmdSplit")->Apply(listings);
+BENCHMARK_CAPTURE(longPiece, emojiFunction, BenchTexts::emojiPiece, "cmdFunction")->Apply(listings);
 BENCHMARK_CAPTURE(scrollStep, piece, BenchTexts::markedPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(scrollStep, emojiPiece, BenchTexts::emojiPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(scrollStep, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(scrollStep, rtlControls, BenchTexts::rightToLeftControls)->Apply(lengths);
 BENCHMARK_CAPTURE(scrollStep, mixed, BenchTexts::mixedPiece)->Apply(lengths);
@@ -180,6 +183,7 @@ BENCHMARK_CAPTURE(rowPaint, piece, BenchTexts::markedPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(rowPaint, rtlPiece, BenchTexts::markedRightToLeftPiece)->Apply(lengths);
 BENCHMARK_CAPTURE(rowPaint, rtlControls, BenchTexts::rightToLeftControls)->Apply(lengths);
 BENCHMARK_CAPTURE(rowPaint, mixed, BenchTexts::mixedPiece)->Apply(lengths);
+BENCHMARK_CAPTURE(rowPaint, emojiPiece, BenchTexts::emojiPiece)->Apply(lengths);
 
 int main(int argc, char **argv)
 {

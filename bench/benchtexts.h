@@ -79,6 +79,25 @@ inline QString plainWords(qsizetype length)
     return repeatedTo(u"ab cd "_s, length);
 }
 
+// Emoji as people send them, a space between each: joined sequences, skin tones, flags of two
+// letters and of tags, a presentation selector and a keycap.
+inline QString emojiDense(qsizetype length)
+{
+    return repeatedTo(u"\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F44D\U0001F3FD "
+                      u"\U0001F1F3\U0001F1F1 "
+                      u"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F "
+                      u"\U0001F3F3\uFE0F\u200D\U0001F308 \u2764\uFE0F #\uFE0F\u20E3 "
+                      u"\U0001F9D1\U0001F3FE\u200D\U0001F4BB "
+                      u"\U0001F469\u200D\u2764\uFE0F\u200D\U0001F468 \U0001F1EF\U0001F1F5 "_s,
+                      length);
+}
+
+// The same emoji in one piece, without a space.
+inline QString emojiPiece(qsizetype length)
+{
+    return emojiDense(length).remove(u' ');
+}
+
 } // namespace BenchTexts
 
 #endif // TARVOLIN_BENCH_BENCHTEXTS_H

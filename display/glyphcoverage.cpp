@@ -81,6 +81,10 @@ Verdict judge(char32_t c, const QFont &font)
     const QList<QGlyphRun> runs = layout.glyphRuns();
     bool any = false;
     for (const QGlyphRun &run : runs) {
+        // Where no font has the character's script, Qt paints it as a box of a font of no
+        // tables of its own.
+        if (run.rawFont().fontTable("cmap").isEmpty())
+            return Unpainted;
         // Glyph 0 is the font's missing-glyph box: no font Qt tried has the character.
         for (const quint32 glyph : run.glyphIndexes()) {
             if (glyph == 0)

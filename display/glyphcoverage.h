@@ -11,11 +11,11 @@
 
 // The marks of a text as a font shows it: VisibleChars' marks, and a mark with its code point
 // for each other character that the font Qt picks for it (after its fallback) would paint as the
-// missing-glyph box, which every missing character shares, or as nothing at all though it is no
-// space. Whatever the font does paint stays unmarked, colour emoji included, and so does a
-// sequence it paints as one (its characters are painted alone too). A combining mark is judged
-// only for a missing glyph, not for ink: it is painted on its base, and alone it may paint
-// nothing at all or a dotted circle.
+// missing-glyph box, which every missing character shares (or as the box Qt draws where no font has
+// the character's script), or as nothing at all though it is no space. Whatever the font does paint
+// stays unmarked, colour emoji included, and so does a sequence it paints as one (its characters
+// are painted alone too). A combining mark is judged only for a missing glyph, not for ink: it is
+// painted on its base, and alone it may paint nothing at all or a dotted circle.
 //
 // The verdict is taken once per font and character and kept for the life of the program, for
 // the GUI thread only: a few fonts, and for each the characters a person has shown, small

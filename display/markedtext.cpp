@@ -3,7 +3,7 @@
 #include "display/markedtext.h"
 
 #include "display/codepoints.h"
-#include "display/glyphcoverage.h"
+#include "display/paintedmarks.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ MarkedText::MarkedText(const QString &text, const QList<VisibleChars::Mark> &mar
 
 MarkedText MarkedText::inFont(const QString &text, const QFont &font)
 {
-    return MarkedText(text, GlyphCoverage::marks(text, font));
+    return MarkedText(text, PaintedMarks::marks(text, font));
 }
 
 MarkedText MarkedText::ofPieces(const QStringList &pieces, const QString &separator,
@@ -56,7 +56,7 @@ MarkedText MarkedText::ofPieces(const QStringList &pieces, const QString &separa
     QList<VisibleChars::Mark> marks;
     qsizetype start = 0;
     for (const QString &piece : pieces) {
-        for (VisibleChars::Mark &mark : GlyphCoverage::marks(piece, font)) {
+        for (VisibleChars::Mark &mark : PaintedMarks::marks(piece, font)) {
             mark.position += start;
             marks.append(std::move(mark));
         }

@@ -19,7 +19,7 @@ QT_END_NAMESPACE
 
 // A text with its marks, made once and read by its layout, its painter, its view and a screen
 // reader alike: its characters, the marks that stand for some of them (VisibleChars' and the
-// font's, GlyphCoverage), the boundaries between its graphemes and the places where a cursor
+// font's, PaintedMarks), the boundaries between its graphemes and the places where a cursor
 // may stand (between graphemes, and either side of every mark, never inside one).
 class MarkedText
 {

@@ -47,6 +47,8 @@ void tst_GlyphCoverage::marks_data()
     QTest::newRow("thai-letter") << u"x\u0E01y"_s << u"1 0E01"_s;
     QTest::newRow("ideograph") << u"x\u56FDy"_s << u"1 56FD"_s;
     QTest::newRow("outside-the-basic-plane") << u"x\U00010900y"_s << u"1 10900 length 2"_s;
+    // No font of the set has the script at all: Qt paints a box of a font of its own.
+    QTest::newRow("tamil-letter") << u"x\u0BA4y"_s << u"1 0BA4"_s;
     QTest::newRow("two-missing") << u"\u0E01\u56FD"_s << u"0 0E01, 1 56FD"_s;
     // Glyphs that paint nothing: DejaVu's blank braille pattern, Symbola's null notehead.
     QTest::newRow("braille-blank") << u"x\u2800y"_s << u"1 2800"_s;

@@ -28,6 +28,10 @@ private slots:
     void unpaintableMarked();
     void sequencesKeptWhole_data();
     void sequencesKeptWhole();
+    void paintedPairsDiffer_data();
+    void paintedPairsDiffer();
+    void markStartingWordShown_data();
+    void markStartingWordShown();
 };
 
 namespace {
@@ -378,6 +382,103 @@ void tst_HostileText::sequencesKeptWhole()
     for (const VisibleChars::Mark &mark : VisibleChars::marks(text))
         positions.append(mark.position);
     QCOMPARE(positions, marked);
+}
+
+namespace {
+
+// Row row of what button lists for text, grabbed; null if the list has no such row.
+QImage grabListed(const QString &text, const char *button, int row)
+{
+    frmMain window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window, WindowDriver::windowTimeout))
+        return {};
+    WindowDriver::control<QLineEdit>(&window, "txtString")->setText(text);
+    WindowDriver::press(&window, button);
+    auto *list = WindowDriver::control<QListView>(&window, "lstString");
+    if (row >= list->model()->rowCount())
+        return {};
+    return list->viewport()->grab(list->visualRect(list->model()->index(row, 0))).toImage();
+}
+
+} // namespace
+
+void tst_HostileText::paintedPairsDiffer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row"); // of Function's listing
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("otherRow");
+
+    // Texts that a list of sequences tells apart but the fonts painted alike, each beside the
+    // text it looked like.
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
+    QTest::newRow("family-drawn-as-parts")
+            << family << 0 << u"\U0001F468\U0001F469\U0001F467"_s << 0;
+    QTest::newRow("rainbow-flag-drawn-as-parts")
+            << u"\U0001F3F3\uFE0F\u200D\U0001F308"_s << 0 << u"\U0001F3F3\U0001F308"_s << 0;
+    QTest::newRow("dog-joiner-cat")
+            << u"\U0001F436\u200D\U0001F431"_s << 0 << u"\U0001F436\U0001F431"_s << 0;
+    QTest::newRow("copyright-joiner-registered")
+            << u"\u00A9\u200D\u00AE"_s << 0 << u"\u00A9\u00AE"_s << 0;
+    QTest::newRow("beh-joiner-beh") << u"\u0628\u200D\u0628"_s << 0 << u"\u0628\u0628"_s << 0;
+    QTest::newRow("heart-selector-as-text") << u"\u2764\uFE0F"_s << 0 << u"\u2764"_s << 0;
+    QTest::newRow("intersection-selector") << u"\u2229\uFE00"_s << 0 << u"\u2229"_s << 0;
+    QTest::newRow("zero-selector") << u"0\uFE00"_s << 0 << u"0"_s << 0;
+    QTest::newRow("tamil-non-joiner")
+            << u"\u0BA4\u0BCD\u200C\u0BA4"_s << 0 << u"\u0BA4\u0BCD\u0BA4"_s << 0;
+    QTest::newRow("mark-starts-piece") << u"x \u0301y"_s << 1 << u"y"_s << 0;
+    QTest::newRow("mark-repeated") << u"x\u0301\u0301y"_s << 0 << u"x\u0301y"_s << 0;
+    QTest::newRow("mark-on-blank-braille") << u"x\u2800\u0301y"_s << 0 << u"x\u2800y"_s << 0;
+    QTest::newRow("hieroglyph-controls") << u"x\U00013430y"_s << 0 << u"x\U00013431y"_s << 0;
+    QTest::newRow("marks-above-for-currency") << u"x\u0890y"_s << 0 << u"x\u0891y"_s << 0;
+    QTest::newRow("mongolian-selector-alone") << u"\u1820\u180C"_s << 0 << u"\u1820"_s << 0;
+}
+
+// Each text's row in Function's listing looks unlike the other's: told apart by what the fonts
+// paint, not by what they may.
+void tst_HostileText::paintedPairsDiffer()
+{
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    QFETCH(QString, other);
+    QFETCH(int, otherRow);
+    const QImage shown = ink(grabListed(text, "cmdFunction", row));
+    const QImage otherShown = ink(grabListed(other, "cmdFunction", otherRow));
+    QVERIFY(!shown.isNull() && !otherShown.isNull());
+    const int differing = differingPixels(shown, otherShown);
+    // Marks whose labels differ in their last digit only: on the windows platform the labels are
+    // drawn too small at 96 dpi for that digit to reach 15 pixels, until they are made legible.
+    const QByteArray tag = QTest::currentDataTag();
+    if (QGuiApplication::platformName() == u"windows"_s
+        && (tag == "hieroglyph-controls" || tag == "marks-above-for-currency"))
+        QEXPECT_FAIL("", "labels a digit apart are drawn too small here", Continue);
+    QVERIFY2(differing >= 15, qPrintable(u"%1 pixels differ"_s.arg(differing)));
+}
+
+void tst_HostileText::markStartingWordShown_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("row");      // of the word that starts with the mark
+    QTest::addColumn<int>("plainRow"); // of that word without it
+
+    QTest::newRow("function") << "cmdFunction"_ba << 1 << 1;
+    QTest::newRow("split") << "cmdSplit"_ba << 1 << 1;
+    QTest::newRow("awk") << "cmdAwk"_ba << 1 << 1;
+}
+
+// A word that starts with a combining mark shows the mark, as a mark of its own, in every
+// listing: it has no base to be drawn on.
+void tst_HostileText::markStartingWordShown()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, row);
+    QFETCH(int, plainRow);
+    const QImage marked = ink(grabListed(u"x \u0301y"_s, button.constData(), row));
+    const QImage plain = ink(grabListed(u"x y"_s, button.constData(), plainRow));
+    QVERIFY(!marked.isNull() && !plain.isNull());
+    QVERIFY2(marked.width() >= plain.width() + 4 * 4,
+             qPrintable(u"%1 px against %2"_s.arg(marked.width()).arg(plain.width())));
 }
 
 QTEST_MAIN(tst_HostileText)

@@ -29,6 +29,7 @@ private slots:
     void fixedSize();
     void marks_data();
     void marks();
+    void markStartingPieceShown();
     void piecesOnOneLineInTheirOrder_data();
     void piecesOnOneLineInTheirOrder();
     void copyIsExact_data();
@@ -316,6 +317,29 @@ void tst_JoinBox::marks()
     QCOMPARE(shown, text);
     QCOMPARE(copied, text);
     verifyMark(ink(image), ink(grabMessage(u"xy"_s)), label, seen);
+}
+
+// A piece that starts with a combining mark shows the mark as a mark of its own, as it has no
+// base there; the text and its copy keep the mark.
+void tst_JoinBox::markStartingPieceShown()
+{
+    const QString text = u"x \u0301y"_s;
+    QImage image;
+    QString copied;
+    withJoinBox(text, [&](QWidget *box) {
+        auto *view = box->findChild<MarkedTextView *>();
+        QVERIFY(view);
+        image = view->grab().toImage();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+    });
+    const QImage marked = ink(image);
+    const QImage plain = ink(grabMessage(u"x y"_s));
+    QVERIFY(!marked.isNull() && !plain.isNull());
+    QVERIFY2(marked.width() >= plain.width() + 4 * 4,
+             qPrintable(u"%1 px against %2"_s.arg(marked.width()).arg(plain.width())));
+    QVERIFY(copied.contains(u"\u0301y"_s));
 }
 
 void tst_JoinBox::piecesOnOneLineInTheirOrder_data()
