@@ -447,12 +447,6 @@ void tst_HostileText::paintedPairsDiffer()
     const QImage otherShown = ink(grabListed(other, "cmdFunction", otherRow));
     QVERIFY(!shown.isNull() && !otherShown.isNull());
     const int differing = differingPixels(shown, otherShown);
-    // Marks whose labels differ in their last digit only: on the windows platform the labels are
-    // drawn too small at 96 dpi for that digit to reach 15 pixels, until they are made legible.
-    const QByteArray tag = QTest::currentDataTag();
-    if (QGuiApplication::platformName() == u"windows"_s
-        && (tag == "hieroglyph-controls" || tag == "marks-above-for-currency"))
-        QEXPECT_FAIL("", "labels a digit apart are drawn too small here", Continue);
     QVERIFY2(differing >= 15, qPrintable(u"%1 pixels differ"_s.arg(differing)));
 }
 
