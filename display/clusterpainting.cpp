@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "display/clusterpainting.h"
 
+#include "fontkeptverdicts.h"
+
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
@@ -17,30 +19,8 @@ namespace {
 
 // A cluster or a word each: more than the texts of a session show, few enough to keep.
 constexpr qsizetype maxVerdicts = 1 << 15;
-constexpr qsizetype maxFonts = 16;
 
 using Verdicts = QHash<QString, Change>;
-
-// The verdicts of font; the last font asked is kept at hand, as a text's clusters all ask for
-// the same one.
-Verdicts &verdictsFor(const QFont &font)
-{
-    static QHash<QString, std::shared_ptr<Verdicts>> fonts;
-    static QFont lastFont;
-    static std::shared_ptr<Verdicts> last;
-    if (last && font == lastFont && font.resolveMask() == lastFont.resolveMask())
-        return *last;
-    const QString key = font.key();
-    auto found = fonts.find(key);
-    if (found == fonts.end()) {
-        if (fonts.size() >= maxFonts)
-            fonts.clear();
-        found = fonts.insert(key, std::make_shared<Verdicts>());
-    }
-    lastFont = font;
-    last = found.value();
-    return *last;
-}
 
 // A text laid out on one line, as the list and the Join box shape a stretch between marks. Its
 // glyphs stand on its baseline: a font of the fallback that only a joiner or a selector brings in
@@ -120,7 +100,7 @@ Change judge(QStringView text, qsizetype position, qsizetype length, const QFont
 
 Change change(QStringView text, qsizetype position, qsizetype length, const QFont &font)
 {
-    Verdicts &verdicts = verdictsFor(font);
+    Verdicts &verdicts = verdictsFor<Verdicts>(font);
     // Where the characters stand is part of the key: the same text may hold two of them.
     QString key;
     key.reserve(text.size() + 2);

@@ -3,6 +3,7 @@
 #include "display/glyphcoverage.h"
 
 #include "display/codepoints.h"
+#include "fontkeptverdicts.h"
 
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -31,7 +32,6 @@ struct FontVerdicts
 };
 
 // More fonts than a program shows at once, and more characters than a text of people's has.
-constexpr qsizetype maxFonts = 16;
 constexpr qsizetype maxSupplementary = 1 << 16;
 
 // A joiner, selector or tag that VisibleChars leaves unmarked belongs to a sequence the font
@@ -99,27 +99,6 @@ Verdict judge(char32_t c, const QFont &font)
     return hasInk(layout, font) ? Paints : Unpainted;
 }
 
-// The verdicts of font; the last font asked is kept at hand, as a row's or a text's pieces all
-// ask for the same one.
-FontVerdicts &verdictsFor(const QFont &font)
-{
-    static QHash<QString, std::shared_ptr<FontVerdicts>> fonts;
-    static QFont lastFont;
-    static std::shared_ptr<FontVerdicts> last;
-    if (last && font == lastFont && font.resolveMask() == lastFont.resolveMask())
-        return *last;
-    const QString key = font.key();
-    auto found = fonts.find(key);
-    if (found == fonts.end()) {
-        if (fonts.size() >= maxFonts)
-            fonts.clear();
-        found = fonts.insert(key, std::make_shared<FontVerdicts>());
-    }
-    lastFont = font;
-    last = found.value();
-    return *last;
-}
-
 bool paints(char32_t c, const QFont &font, FontVerdicts &verdicts)
 {
     if (c < 0x10000) {
@@ -154,13 +133,13 @@ namespace GlyphCoverage {
 
 bool paints(char32_t ucs4, const QFont &font)
 {
-    return ::paints(ucs4, font, verdictsFor(font));
+    return ::paints(ucs4, font, verdictsFor<FontVerdicts>(font));
 }
 
 QList<VisibleChars::Mark> marks(QStringView text, const QFont &font)
 {
     const QList<VisibleChars::Mark> visible = VisibleChars::marks(text);
-    FontVerdicts &verdicts = verdictsFor(font);
+    FontVerdicts &verdicts = verdictsFor<FontVerdicts>(font);
     QList<VisibleChars::Mark> unpainted;
     qsizetype next = 0; // the next of visible's marks
     for (qsizetype i = 0; i < text.size();) {
