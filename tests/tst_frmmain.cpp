@@ -336,6 +336,22 @@ void tst_frmMain::enterStartsNothing()
 
 enum Way { Type, CtrlV, Menu };
 
+// The menu key in line, then P for Paste, as a keyboard user picks it.
+static void pasteFromMenu(QLineEdit *line)
+{
+    QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                           line->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(line, &open);
+    QMenu *menu = line->findChild<QMenu *>();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu, WindowDriver::windowTimeout));
+    QTest::keyClick(menu, Qt::Key_P);
+    // The focus comes back from the menu, on X11 a moment later; the offscreen platform gives it
+    // to no window.
+    if (QGuiApplication::platformName() != u"offscreen")
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow(), WindowDriver::windowTimeout);
+}
+
 void tst_frmMain::inputBeyondLimitIsTold_data()
 {
     QTest::addColumn<QString>("start");
@@ -402,21 +418,11 @@ void tst_frmMain::inputBeyondLimitIsTold()
     case CtrlV:
         QTest::keyClick(txtString, Qt::Key_V, Qt::ControlModifier);
         break;
-    case Menu: {
-        // The menu key, then P for Paste, as a keyboard user picks it.
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                               txtString->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(txtString, &open);
-        QMenu *menu = txtString->findChild<QMenu *>();
-        QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu, WindowDriver::windowTimeout));
-        QTest::keyClick(menu, Qt::Key_P);
-        // The focus comes back from the menu, on X11 a moment later; the offscreen platform
-        // gives it to no window.
-        if (QGuiApplication::platformName() != u"offscreen")
-            QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::focusWindow(), WindowDriver::windowTimeout);
+    case Menu:
+        pasteFromMenu(txtString);
+        if (QTest::currentTestFailed())
+            return;
         break;
-    }
     }
     QCOMPARE(txtString->text(), result);
 
@@ -550,16 +556,11 @@ void tst_frmMain::cutKeepsWholeCharacters()
     case PasteKeys:
         QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
         break;
-    case PasteMenu: {
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(4, 4),
-                               line->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(line, &open);
-        QMenu *menu = line->findChild<QMenu *>();
-        QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu, WindowDriver::windowTimeout));
-        QTest::keyClick(menu, Qt::Key_P);
+    case PasteMenu:
+        pasteFromMenu(line);
+        if (QTest::currentTestFailed())
+            return;
         break;
-    }
     case InputMethod: {
         QInputMethodEvent commit;
         commit.setCommitString(offered);
