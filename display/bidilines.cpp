@@ -515,8 +515,35 @@ std::unique_ptr<LaidOutLines> BidiLines::wrapped(const std::shared_ptr<const Lai
     auto laid = std::make_unique<LaidOutLines>();
     laid->shown = oneLine;
     for (qsizetype start = 0; start < n;) {
-        const qsizetype end = wrap.lineEnd(start, laid->lines.empty() ? firstWidth : width);
-        addLine(*laid, oneLine->blocks, start, end);
+        const qreal room = laid->lines.empty() ? firstWidth : width;
+        qsizetype end = wrap.lineEnd(start, room);
+        // A line that ends between letters that join shows them laid out alone, its last
+        // letter in the form that ends a word, which may be wider than where the text whole
+        // has it: where the line then does not fit, it breaks before, by as much as it is too
+        // wide, until it fits or holds one character.
+        for (qreal limit = room;;) {
+            const std::size_t parts = laid->parts.size();
+            const std::size_t shared = laid->shared.size();
+            const std::size_t inTextOrder = laid->inTextOrder.size();
+            addLine(*laid, oneLine->blocks, start, end);
+            qreal shown = 0;
+            for (std::size_t p = parts; p < laid->parts.size(); ++p)
+                shown += laid->parts[p].width;
+            const qreal measured = wrap.along(end) - wrap.along(start);
+            const qreal over = laid->lines.back().naturalWidth - room;
+            if (over <= 0 || shown <= measured)
+                break;
+            limit = std::min(limit, measured - over);
+            const qsizetype before = wrap.lineEnd(start, limit);
+            if (before >= end)
+                break;
+            end = before;
+            laid->parts.erase(laid->parts.begin() + qsizetype(parts), laid->parts.end());
+            laid->shared.resize(shared);
+            laid->inTextOrder.resize(inTextOrder);
+            laid->lines.pop_back();
+            laid->firstPart.pop_back();
+        }
         start = end;
     }
     laid->firstPart.push_back(int(laid->parts.size()));

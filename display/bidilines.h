@@ -28,6 +28,8 @@
 // spaces at the end of a right-to-left line hang off its left edge. Wrapped, the text is broken
 // by arithmetic on the pieces' advances in the text's order (WrapPoints), as the toolkit breaks
 // it; only a piece that a line's edge cuts is laid out again, for its part of the line alone.
+// Where that edge falls between letters that join, the last letter takes the form that ends a
+// word and may widen the line beyond its width: such a line breaks earlier, where it fits.
 // So a paint, a hit test or a caret costs what the part on screen costs, however long the text.
 class BidiLines : public LineStrategy
 {

@@ -131,14 +131,25 @@ void tst_BidiLines::asTheToolkitLaysItOut()
         // its last glyph paints beyond its advance: it asks for that only when the font's
         // smallest right bearing says it may matter, and admits that this can make a line a
         // little too wide (qtextlayout.cpp). This layout always counts it, and may then break
-        // a word earlier. Those texts are compared no further.
+        // a word earlier. Where the toolkit breaks between letters that join, the line laid out
+        // alone shows its last letter as a word's end, and may be wider than the width: this
+        // layout then breaks earlier, where that line fits. Those texts are compared no further.
         if (width > 0 && [&] {
                 for (int l = 0; l < qMin(int(lines->lines.size()), broken->layout.lineCount());
                      ++l) {
                     const QTextLine expected = broken->layout.lineAt(l);
-                    if (lines->lines[std::size_t(l)].end
-                        != qsizetype(expected.textStart() + expected.textLength()))
-                        return expected.naturalTextWidth() > width - 1;
+                    const qsizetype end = expected.textStart() + expected.textLength();
+                    if (lines->lines[std::size_t(l)].end == end)
+                        continue;
+                    // The toolkit's line alone, spaces at its end left out.
+                    qsizetype ink = end;
+                    while (ink > expected.textStart() + 1 && text.at(ink - 1) == u' ')
+                        --ink;
+                    return expected.naturalTextWidth() > width - 1
+                            || whole(blocks, expected.textStart(), ink)
+                                       ->layout.lineAt(0)
+                                       .naturalTextWidth()
+                            > width;
                 }
                 return false;
             }())

@@ -133,7 +133,8 @@ void tst_MarkedTextView::linesBreakBetweenPieces_data()
     QTest::newRow("right-to-left-longest") << repeatedTo(rtl, 32767) << 583 << 13;
     const QString rtlPiece
             = QString(arabic).replace(u' ', u'\u00A0') + u"\u00A0\u05E9\u05DC\u05D5\u05DD\t"_s;
-    for (const int width : {150, 583})
+    // Widths at which a line broken between letters that join, laid out alone, was too wide.
+    for (const int width : {113, 126, 139, 150, 217, 230, 568, 583})
         QTest::addRow("right-to-left-one-piece-w%d", width)
                 << repeatedTo(rtlPiece, 4000) << width << 13;
     // A character from a fallback font, whose line stands a fraction of a pixel low on its own.
@@ -238,10 +239,6 @@ void tst_MarkedTextView::linesBreakBetweenPieces()
                 outside.append(u"%1 at %2..%3"_s.arg(at).arg(box.left()).arg(box.right()));
         }
     }
-    QEXPECT_FAIL("right-to-left-one-piece-w150",
-                 "BlockLines lays each line of a right-to-left piece out again on its own, which "
-                 "can make it wider than the width it was broken at",
-                 Continue);
     QVERIFY2(outside.isEmpty(),
              qPrintable(u"boxes beyond a view %1 wide: %2"_s.arg(view.width())
                                 .arg(outside.join(u", "_s))));
@@ -274,7 +271,6 @@ void tst_MarkedTextView::linesBreakBetweenPieces()
         return false;
     };
     // A glyph's side bearing may reach a pixel beyond its advance, as in any text.
-    QEXPECT_FAIL("right-to-left-one-piece-w150", "as above", Continue);
     QVERIFY2(!inkIn(QRect(area.right() + 2, 0, view.width() - area.right() - 2, view.height())),
              "ink right of the text");
     QVERIFY2(!inkIn(QRect(0, 0, area.left() - 1, view.height())), "ink left of the text");
