@@ -117,8 +117,8 @@ void tst_PaintedMarks::marks_data()
     QTest::newRow("heart-vs16-as-text")
             << u"\u2764\uFE0F"_s << QString() << u"1 VS16"_s << Needs::Nothing;
     QTest::newRow("intersection-vs1")
-            << u"\u2229\uFE00"_s << QString() << u"1 VS1"_s << Needs::Nothing;
-    QTest::newRow("zero-vs1") << u"0\uFE00"_s << QString() << u"1 VS1"_s << Needs::Nothing;
+            << u"\u2229\uFE00"_s << QString() << u"1 VS1"_s << Needs::AsParts;
+    QTest::newRow("zero-vs1") << u"0\uFE00"_s << QString() << u"1 VS1"_s << Needs::AsParts;
     QTest::newRow("tamil-zwnj") << u"\u0BA4\u0BCD\u200C\u0BA4"_s << QString()
                                 << u"0 0BA4, 1 0BCD, 2 ZWNJ, 3 0BA4"_s << Needs::Nothing;
     QTest::newRow("tamil-without") << u"\u0BA4\u0BCD\u0BA4"_s << QString()
@@ -217,6 +217,9 @@ void tst_PaintedMarks::change()
     QFETCH(ClusterPainting::Change, change);
     if (QTest::currentDataTag() == "joiner-between-joined"_ba && !joinerHasNoWidth())
         QSKIP("this platform gives the joiner a width of its own, which shows");
+    if (QTest::currentDataTag() == "selector-from-another-font"_ba
+        && paintsAsOne(text, QGuiApplication::font()))
+        QSKIP("this platform paints the base in a glyph of its own with the selector, which shows");
     QCOMPARE(ClusterPainting::change(text, position, length, QGuiApplication::font()), change);
 }
 
