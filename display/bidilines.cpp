@@ -160,20 +160,7 @@ bool BidiLines::endsWithSpace(qsizetype end) const
 // join there, and no kerning or ligature joins them.
 bool BidiLines::mayCut(qsizetype at) const
 {
-    if (joins(at))
-        return false;
-    const qsizetype n = m_text.size();
-    qsizetype before = at - 1;
-    while (before > 0 && !m_text.isGraphemeBoundary(before))
-        --before;
-    qsizetype after = at + 1;
-    while (after < n && !m_text.isGraphemeBoundary(after))
-        ++after;
-    const QFontMetricsF metrics(m_blocks.font());
-    const QString pair = m_shown.sliced(before, after - before);
-    return metrics.horizontalAdvance(pair)
-            == metrics.horizontalAdvance(pair.first(at - before))
-            + metrics.horizontalAdvance(pair.sliced(at - before));
+    return !joins(at) && m_blocks.shapedApart(m_shown, at);
 }
 
 // Where the piece that starts at start ends, at limit at the latest: at a mark's edge, else

@@ -40,24 +40,6 @@ PieceLines::PieceLines(const StandInBlocks &blocks, Joined joined)
     m_cuts.push_back(n);
 }
 
-// Whether the characters either side of at are shaped the same apart as together: no kerning
-// or ligature joins them.
-bool PieceLines::apart(qsizetype at) const
-{
-    const qsizetype n = m_text.size();
-    qsizetype before = at - 1;
-    while (before > 0 && !m_text.isGraphemeBoundary(before))
-        --before;
-    qsizetype after = at + 1;
-    while (after < n && !m_text.isGraphemeBoundary(after))
-        ++after;
-    const QFontMetricsF metrics(m_blocks.font());
-    const QString pair = m_text.text().sliced(before, after - before);
-    return metrics.horizontalAdvance(pair)
-            == metrics.horizontalAdvance(pair.first(at - before))
-            + metrics.horizontalAdvance(pair.sliced(at - before));
-}
-
 // Where the piece that starts at start ends.
 qsizetype PieceLines::nextCut(qsizetype start, const std::vector<bool> &markEdge) const
 {
@@ -71,9 +53,10 @@ qsizetype PieceLines::nextCut(qsizetype start, const std::vector<bool> &markEdge
             return p;
         if (p > start + 2 * PieceLength && (afterSpace >= 0 || between >= 0))
             break;
-        if (afterSpace < 0 && m_text.text().at(p - 1) == u' ' && apart(p))
+        if (afterSpace < 0 && m_text.text().at(p - 1) == u' '
+            && m_blocks.shapedApart(m_text.text(), p))
             afterSpace = p;
-        else if (between < 0 && apart(p))
+        else if (between < 0 && m_blocks.shapedApart(m_text.text(), p))
             between = p;
     }
     if (afterSpace >= 0)

@@ -33,7 +33,6 @@ public:
                                           qreal firstWidth, qreal width) const override;
 
 private:
-    bool apart(qsizetype at) const;
     qsizetype nextCut(qsizetype start, const std::vector<bool> &markEdge) const;
     const WrapPoints &wrapPoints(const LaidOutLines &oneLine) const;
 

@@ -30,6 +30,22 @@ qreal StandInBlocks::markWidth(const QString &label) const
     return found.value();
 }
 
+bool StandInBlocks::shapedApart(const QString &shown, qsizetype at) const
+{
+    const qsizetype n = m_text.size();
+    qsizetype before = at - 1;
+    while (before > 0 && !m_text.isGraphemeBoundary(before))
+        --before;
+    qsizetype after = at + 1;
+    while (after < n && !m_text.isGraphemeBoundary(after))
+        ++after;
+    const QFontMetricsF metrics(m_font);
+    const QString pair = shown.sliced(before, after - before);
+    return metrics.horizontalAdvance(pair)
+            == metrics.horizontalAdvance(pair.first(at - before))
+            + metrics.horizontalAdvance(pair.sliced(at - before));
+}
+
 QString StandInBlocks::withStandIns(qsizetype start, qsizetype end) const
 {
     const QList<VisibleChars::Mark> &marks = m_text.marks();

@@ -37,6 +37,10 @@ public:
                                     QStringView context) const;
     // The characters from start to end as the toolkit lays them out: stand-ins for the marked.
     QString withStandIns(qsizetype start, qsizetype end) const;
+    // Whether the graphemes either side of at, in shown (the text, or the text with its
+    // stand-ins), are shaped the same apart as together in the font: no kerning or ligature
+    // joins them, so a block may end there.
+    bool shapedApart(const QString &shown, qsizetype at) const;
     // The text on one line, made of the blocks from each cut to the next (cuts runs from 0 to
     // the text's end). sideBySide: the blocks are placed by their advances, which only a text
     // that cannot be reordered allows.
